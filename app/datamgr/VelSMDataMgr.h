@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SectionInfo.h"
+
+#include <QObject>
+
+class QLibrary;
+class QSqlQueryModel;
+class VelCommonIntf;
+class VelHanJieWidget;
+class QWidget;
+
+// The program's one door to Tesscore: loads the library once, turns its JSON
+// records into lists sorted by display order and forwards everything else.
+// Without the library every answer is empty, -1 or null.
+class VelSMDataMgr : public QObject {
+    Q_OBJECT
+public:
+    static VelSMDataMgr* getInstance();
+
+    void getHanJieList(QList<SectionInfo>& list);
+    void getXingCaiList(QList<SectionInfo>& list);
+    void getSubXingCaiList(int nSectionID, QList<SubTypeInfo>& list);
+    void getNormTableData(int nSubTypeID, QSqlQueryModel* model, QString& remark);
+    int getWeldIdByBarId(int nBarID);
+    VelHanJieWidget* createSectionImage(QWidget* parent);
+
+private:
+    VelSMDataMgr();
+    void loadLibrary();
+
+    VelCommonIntf* m_pInterface = nullptr;
+    QLibrary* m_pLibrary = nullptr;
+};

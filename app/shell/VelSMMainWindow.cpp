@@ -1,0 +1,157 @@
+#include "VelSMMainWindow.h"
+
+#include "TessPlatform.h"
+#include "VelRightWebWindow.h"
+#include "VelSMCartoonWindow.h"
+#include "VelSMCentralWidget.h"
+#include "VelSMOperateWidget.h"
+#include "VelSMStatusWidget.h"
+#include "ZCustomDlgTitleWidget.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+VelSMMainWindow::VelSMMainWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setMinimumSize(790, 559);
+    setWindowFlags((windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint)
+        ^ Qt::WindowSystemMenuHint);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(QStringLiteral("Tessaly"));
+
+    auto* pOuterLayout = new QHBoxLayout(this);
+    pOuterLayout->setContentsMargins(1, 1, 1, 1); // the painted border
+    pOuterLayout->setSpacing(0);
+    auto* pLeftColumn = new QVBoxLayout;
+    pLeftColumn->setContentsMargins(0, 0, 0, 0);
+    pLeftColumn->setSpacing(0);
+    auto* pRightColumn = new QVBoxLayout;
+    pRightColumn->setContentsMargins(0, 0, 0, 0);
+    pRightColumn->setSpacing(0);
+
+    m_pTitleWidget = new ZCustomDlgTitleWidget(this);
+    m_pTitleWidget->setTitle(QStringLiteral("Tessaly"));
+    m_pTitleWidget->setSlogan(QStringLiteral("天下没有查不到的数据"));
+    m_pTitleWidget->setFixedHeight(32);
+
+    m_pCentralWidget = new VelSMCentralWidget(this);
+    m_pCentralWidget->setFixedHeight(499);
+
+    m_pStatusWidget = new VelSMStatusWidget(this);
+    m_pStatusWidget->setFixedHeight(28);
+
+    pLeftColumn->addWidget(m_pTitleWidget);
+    pLeftColumn->addWidget(m_pCentralWidget);
+    pLeftColumn->addStretch();
+    pLeftColumn->addWidget(m_pStatusWidget);
+
+    m_pRightWebWindow = new VelRightWebWindow(this);
+    m_pRightWebWindow->setFixedSize(210, 557);
+    m_pRightWebWindow->hide();
+    pRightColumn->addWidget(m_pRightWebWindow);
+    pRightColumn->addStretch();
+
+    pOuterLayout->addLayout(pLeftColumn);
+    pOuterLayout->addSpacing(1); // the separator line is painted here
+    pOuterLayout->addLayout(pRightColumn);
+
+    m_pCartoonWindow = new VelSMCartoonWindow(this);
+    m_pCartoonWindow->setFixedSize(42, 120);
+    m_pCartoonWindow->setAttribute(Qt::WA_TranslucentBackground);
+    m_pCartoonWindow->move(tabPosition());
+    m_pCartoonWindow->setWindowFlags(windowFlags());
+    m_pCartoonWindow->show();
+
+    connect(m_pCentralWidget, &VelSMCentralWidget::sigChangeMainWindowHeight, this, &VelSMMainWindow::changeHeight);
+    connect(m_pTitleWidget, &ZCustomDlgTitleWidget::sigMainWindowToTop, this, &VelSMMainWindow::setTopMost);
+    connect(m_pStatusWidget, &VelSMStatusWidget::sigShowWindowButtonClicked, this, &VelSMMainWindow::slotRightClicked);
+    connect(m_pCartoonWindow, &VelSMCartoonWindow::clicked, this, &VelSMMainWindow::slotRightClicked);
+    connect(m_pRightWebWindow, &VelRightWebWindow::sigClose, this, &VelSMMainWindow::slotCloseRightWindow);
+    connect(m_pTitleWidget, &ZCustomDlgTitleWidget::signalClickClose, this, &QWidget::close);
+    connect(m_pTitleWidget, &ZCustomDlgTitleWidget::signalMinClicked, this, &QWidget::showMinimized);
+}
+
+VelSMMainWindow::~VelSMMainWindow()
+{
+    // The side window holds the web view; it goes first, the rest with Qt's child deletion.
+    delete m_pRightWebWindow;
+}
+
+void VelSMMainWindow::startUp()
+{
+    m_pCentralWidget->operateWidget()->checkFirstHanJieItem();
+}
+
+QPoint VelSMMainWindow::tabPosition() const
+{
+    return QPoint(x() + width(), y() + 100);
+}
+
+void VelSMMainWindow::changeHeight(int heightOffset)
+{
+    setFixedHeight(height() + heightOffset);
+    m_pRightWebWindow->setFixedHeight(m_pRightWebWindow->height() + heightOffset);
+    QWidget* pWrapper = m_pRightWebWindow->webViewWrapper();
+    pWrapper->setFixedHeight(pWrapper->height() + heightOffset);
+}
+
+void VelSMMainWindow::setTopMost(bool value)
+{
+    TessPlatform::setWindowTopMost(this, value);
+}
+
+void VelSMMainWindow::slotRightClicked()
+{
+    if (m_pRightWebWindow->isVisible())
+        slotCloseRightWindow();
+    else
+        slotShowRightWindow();
+}
+
+void VelSMMainWindow::slotShowRightWindow()
+{
+    if (!m_pRightWebWindow->isHidden())
+        return;
+    setFixedWidth(width() + m_pRightWebWindow->width() + 1);
+    m_pRightWebWindow->show();
+    m_pCartoonWindow->hide();
+    m_pStatusWidget->setShowWindowImage(QStringLiteral(":/Image/Image/了解Velora-左.png"));
+}
+
+void VelSMMainWindow::slotCloseRightWindow()
+{
+    if (m_pRightWebWindow->isHidden())
+        return;
+    setFixedWidth(width() - m_pRightWebWindow->width() - 1);
+    m_pRightWebWindow->hide();
+    m_pCartoonWindow->move(tabPosition());
+    m_pCartoonWindow->show();
+    m_pStatusWidget->setShowWindowImage(QStringLiteral(":/Image/Image/了解Velora-右.png"));
+}
+
+void VelSMMainWindow::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    painter.setPen(QPen(QColor(QStringLiteral("#444447")), 1));
+    painter.drawLine(0, 0, w - 1, 0);
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+    painter.drawLine(0, 0, 0, h - 1);
+    if (m_pRightWebWindow->isVisible()) {
+        painter.setPen(QPen(QColor(QStringLiteral("#BDC9D8")), 1));
+        const int x = m_pRightWebWindow->x() - 1;
+        painter.drawLine(x, 1, x, h - 2);
+    }
+}
+
+void VelSMMainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    m_pCartoonWindow->move(tabPosition());
+}

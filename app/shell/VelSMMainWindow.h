@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QHBoxLayout;
+class VelRightWebWindow;
+class VelSMCartoonWindow;
+class VelSMCentralWidget;
+class VelSMStatusWidget;
+class ZCustomDlgTitleWidget;
+
+// The program's one top-level window: frameless, with its own border, title
+// bar, central layout and status bar, and the side web window to the right.
+class VelSMMainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit VelSMMainWindow(QWidget* parent = nullptr);
+    ~VelSMMainWindow() override;
+
+    // Checks the first welded item and records the start event.
+    void startUp();
+
+    ZCustomDlgTitleWidget* titleWidget() const { return m_pTitleWidget; }
+    VelSMCentralWidget* centralWidget() const { return m_pCentralWidget; }
+    VelSMStatusWidget* statusWidget() const { return m_pStatusWidget; }
+    VelRightWebWindow* rightWebWindow() const { return m_pRightWebWindow; }
+    VelSMCartoonWindow* cartoonWindow() const { return m_pCartoonWindow; }
+
+public slots:
+    void changeHeight(int heightOffset);
+    void setTopMost(bool value);
+    void slotRightClicked();
+    void slotShowRightWindow();
+    void slotCloseRightWindow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QPoint tabPosition() const;
+
+    ZCustomDlgTitleWidget* m_pTitleWidget = nullptr;
+    VelSMCentralWidget* m_pCentralWidget = nullptr;
+    VelSMStatusWidget* m_pStatusWidget = nullptr;
+    VelRightWebWindow* m_pRightWebWindow = nullptr;
+    VelSMCartoonWindow* m_pCartoonWindow = nullptr;
+};

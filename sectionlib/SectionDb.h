@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+// The library's one connection to Section.db (Qt's default connection) and the
+// way every catalogue query runs and reports failure.
+class SectionDb {
+public:
+    // The directory of the running program; Section.db and the pictures live there.
+    static QString programDirPath();
+
+    // Registers the default connection anew and opens programDirPath()/Section.db.
+    // A failed open is reported with "error open db!".
+    static void openSectionDb();
+
+    // The registered default connection (opened again if it was closed).
+    static QSqlDatabase database();
+
+    // Prepares and executes strQuery once on query (made on database()). On failure shows
+    // strFailureMessage in a warning box and returns false.
+    static bool exec(QSqlQuery& query, const QString& strQuery, const QString& strFailureMessage);
+
+    // The modal warning box of the library: no parent, empty title, one OK button.
+    static void warn(const QString& strMessage);
+};
