@@ -1,5 +1,6 @@
 #include "VelSMMainWindow.h"
 
+#include "LumUserDataLogUtils.h"
 #include "TessPlatform.h"
 #include "VelRightWebWindow.h"
 #include "VelSMCartoonWindow.h"
@@ -83,6 +84,7 @@ VelSMMainWindow::~VelSMMainWindow()
 void VelSMMainWindow::startUp()
 {
     m_pCentralWidget->operateWidget()->checkFirstHanJieItem();
+    LumUserDataLogUtils::logAutoSend(QStringLiteral("Tessakit/启动"));
 }
 
 QPoint VelSMMainWindow::tabPosition() const
@@ -105,10 +107,13 @@ void VelSMMainWindow::setTopMost(bool value)
 
 void VelSMMainWindow::slotRightClicked()
 {
-    if (m_pRightWebWindow->isVisible())
+    if (m_pRightWebWindow->isVisible()) {
         slotCloseRightWindow();
-    else
+        LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击了解Velora"), QStringLiteral("隐藏"));
+    } else {
         slotShowRightWindow();
+        LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击了解Velora"), QStringLiteral("显示"));
+    }
 }
 
 void VelSMMainWindow::slotShowRightWindow()

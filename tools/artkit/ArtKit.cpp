@@ -1,0 +1,64 @@
+#include "ArtItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+QList<ArtItem>& artItems()
+{
+    static QList<ArtItem> s_items;
+    return s_items;
+}
+
+bool ArtKit::render(const QString& strFile, QImage& image)
+{
+    for (const ArtItem& item : artItems()) {
+        if (item.strFile != strFile)
+            continue;
+        image = QImage(item.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        item.draw(painter);
+        return true;
+    }
+    return false;
+}
+
+int ArtKit::run(int argc, char* argv[], const QString& strQrcPrefix)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir outputDir(QString::fromLocal8Bit(argv[1]));
+    QString strQrc = QStringLiteral("<RCC>\n  <qresource prefix=\"%1\">\n").arg(strQrcPrefix);
+    for (const ArtItem& item : artItems()) {
+        QImage image;
+        render(item.strFile, image);
+        const QString strPath = outputDir.filePath(item.strFile);
+        QDir().mkpath(QFileInfo(strPath).absolutePath());
+        if (!image.save(strPath, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(strPath));
+            return 1;
+        }
+        strQrc += QStringLiteral("    <file>%1</file>\n").arg(item.strFile.toHtmlEscaped());
+    }
+    strQrc += QStringLiteral("  </qresource>\n</RCC>\n");
+    if (!strQrcPrefix.isEmpty()) {
+        QSaveFile qrc(outputDir.filePath(QStringLiteral("art.qrc")));
+        if (!qrc.open(QIODevice::WriteOnly) || qrc.write(strQrc.toUtf8()) < 0 || !qrc.commit()) {
+            std::fprintf(stderr, "cannot write art.qrc\n");
+            return 1;
+        }
+    }
+    return 0;
+}
