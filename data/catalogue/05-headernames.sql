@@ -1,6 +1,7 @@
--- Column labels. One global mapping: an identifier means the same in every
--- table, and identifiers differ by more than letter case (SQLite column names
--- ignore it).
+-- Column labels: one global mapping. An identifier means the same thing in
+-- every table, and no two identifiers differ only in letter case (SQLite
+-- column names ignore it: b and B cannot both be columns of one table).
+-- Labels carry the standard's letter and the unit.
 INSERT INTO HEADERNAMES ("INDEX", HEADERNAME) VALUES
     ('DESIG', '型号'),
     ('h', 'h(mm)'),
@@ -9,6 +10,35 @@ INSERT INTO HEADERNAMES ("INDEX", HEADERNAME) VALUES
     ('t', 't(mm)'),
     ('r', 'r(mm)'),
     ('r1', 'r1(mm)'),
+    ('HH', 'H(mm)'),
+    ('BB', 'B(mm)'),
+    ('t1', 't1(mm)'),
+    ('t2', 't2(mm)'),
     ('A', '截面面积(cm²)'),
     ('G', '理论重量(kg/m)'),
-    ('Z0', 'Z0(cm)');
+    ('SURF', '外表面积(m²/m)'),
+    ('SURFT', '外表面积(m²/t)'),
+    ('Ix', 'Ix(cm⁴)'),
+    ('Iy', 'Iy(cm⁴)'),
+    ('Ix1', 'Ix1(cm⁴)'),
+    ('Iy1', 'Iy1(cm⁴)'),
+    ('Ix0', 'Ix0(cm⁴)'),
+    ('Iy0', 'Iy0(cm⁴)'),
+    ('Iu', 'Iu(cm⁴)'),
+    ('gx', 'ix(cm)'),
+    ('gy', 'iy(cm)'),
+    ('gx0', 'ix0(cm)'),
+    ('gy0', 'iy0(cm)'),
+    ('gu', 'iu(cm)'),
+    ('Wx', 'Wx(cm³)'),
+    ('Wy', 'Wy(cm³)'),
+    ('Wx0', 'Wx0(cm³)'),
+    ('Wy0', 'Wy0(cm³)'),
+    ('Wu', 'Wu(cm³)'),
+    ('Wpx', 'Wpx(cm³)计算'),
+    ('Wpy', 'Wpy(cm³)计算'),
+    ('Z0', 'Z0(cm)'),
+    ('X0', 'X0(cm)'),
+    ('Y0', 'Y0(cm)'),
+    ('TANA', 'tanα'),
+    ('Cx', 'Cx(cm)');
