@@ -1,24 +1,151 @@
 #include "LumUserDataLogUtils.h"
 
-// Placeholder until the trace library binding lands: events are dropped.
+#include "LumHostSettings.h"
+#include "TessPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace {
+
+const QString kTraceLibraryName = QStringLiteral("Spurwell");
+
+const char16_t* utf16(const QString& strText)
+{
+    return reinterpret_cast<const char16_t*>(strText.utf16());
+}
+
+QString editionSuffix(int nTag)
+{
+    switch (nTag) {
+    case 2:
+        return QStringLiteral(";正式版");
+    case 1:
+        return QStringLiteral(";体验版");
+    default:
+        return QStringLiteral(";测试版");
+    }
+}
+
+// Cuts strDir before the last occurrence of strMarker, found without regard to
+// letter case; the directory keeps its own spelling, which a case-sensitive
+// file system needs. False when strDir has no such part.
+bool cutAtLast(QString* pDir, const QString& strMarker)
+{
+    const int nIndex = pDir->lastIndexOf(strMarker, -1, Qt::CaseInsensitive);
+    if (nIndex < 0)
+        return false;
+    pDir->truncate(nIndex);
+    return true;
+}
+
+} // namespace
+
 void LumUserDataLogUtils::logAutoSend(const QString& event, const QString& detail1, const QString& detail2,
     const QString& userName, const QString& platform, const QString& moduleVersion)
 {
-    Q_UNUSED(event)
-    Q_UNUSED(detail1)
-    Q_UNUSED(detail2)
-    Q_UNUSED(userName)
-    Q_UNUSED(platform)
-    Q_UNUSED(moduleVersion)
+    sendEvent({ event, detail1, detail2, userName, platform, QStringLiteral("自动发送;"), moduleVersion });
 }
 
 void LumUserDataLogUtils::logManualOperation(const QString& event, const QString& detail1, const QString& detail2,
     const QString& userName, const QString& platform, const QString& moduleVersion)
 {
-    Q_UNUSED(event)
-    Q_UNUSED(detail1)
-    Q_UNUSED(detail2)
-    Q_UNUSED(userName)
-    Q_UNUSED(platform)
-    Q_UNUSED(moduleVersion)
+    sendEvent({ event, detail1, detail2, userName, platform, QStringLiteral("手动操作;"), moduleVersion });
+}
+
+LumUserDataLogUtils::LumUserDataLogUtils()
+    : QObject(nullptr)
+{
+    bindTraceDll();
+}
+
+LumUserDataLogUtils::~LumUserDataLogUtils()
+{
+    // The library stays loaded; only the pointers are forgotten.
+    m_pUploadUserTraceInfo = nullptr;
+    m_pWaitForUpLoadUserTraceLog = nullptr;
+    m_pSetCacheFileName = nullptr;
+    m_pSetCacheItemMaxCount = nullptr;
+    m_pGetHardWardID = nullptr;
+}
+
+LumUserDataLogUtils& LumUserDataLogUtils::getInstance()
+{
+    static LumUserDataLogUtils instance;
+    return instance;
+}
+
+void LumUserDataLogUtils::bindTraceDll()
+{
+    const QString strPath = QDir::toNativeSeparators(findTraceDll(QCoreApplication::applicationDirPath()));
+    if (strPath.isEmpty())
+        return;
+    QLibrary library(strPath);
+    m_pUploadUserTraceInfo = reinterpret_cast<UploadUserTraceInfoFn>(library.resolve("UploadUserTraceInfo"));
+    m_pWaitForUpLoadUserTraceLog
+        = reinterpret_cast<WaitForUpLoadUserTraceLogFn>(library.resolve("WaitForUpLoadUserTraceLog"));
+    m_pSetCacheFileName = reinterpret_cast<SetCacheFileNameFn>(library.resolve("SetCacheFileName"));
+    m_pSetCacheItemMaxCount = reinterpret_cast<SetCacheItemMaxCountFn>(library.resolve("SetCacheItemMaxCount"));
+    m_pGetHardWardID = reinterpret_cast<GetHardWardIDFn>(library.resolve("GetHardWardID"));
+    if (m_pSetCacheFileName)
+        m_pSetCacheFileName(utf16(QStringLiteral("LumDataLog.db")));
+    if (m_pSetCacheItemMaxCount)
+        m_pSetCacheItemMaxCount(300);
+}
+
+QString LumUserDataLogUtils::findTraceDll(const QString& strProgramDir)
+{
+    const QString strSeparator = QDir::separator();
+    const QString strLibrary = TessPlatform::sharedLibraryFileName(kTraceLibraryName);
+    auto inFolder = [&strSeparator](const QStringList& parts) { return parts.join(strSeparator); };
+    auto collapsed = [&strSeparator](QString strPath) {
+        const QString strDouble = strSeparator + strSeparator;
+        while (strPath.contains(strDouble))
+            strPath.replace(strDouble, strSeparator);
+        return strPath;
+    };
+
+    QString strDir = QDir::toNativeSeparators(strProgramDir) + strSeparator;
+    const QString strBeside = strDir + strSeparator + strLibrary;
+    if (QFileInfo::exists(strBeside))
+        return collapsed(strBeside);
+    const QString strCore = inFolder({ QString(), QStringLiteral("Core"), QString() });
+    if (strDir.contains(strCore, Qt::CaseInsensitive))
+        return collapsed(strDir + inFolder({ QString(), QStringLiteral(".."), QStringLiteral("Service"), QString() })
+            + strLibrary);
+
+    const QString strVersion = LumHostSettings::readHostCoreVersion();
+    if (!cutAtLast(&strDir, inFolder({ QString(), QStringLiteral("apps"), QString() }))
+        && !cutAtLast(&strDir, inFolder({ QString(), QStringLiteral("channels"), QString() })))
+        strDir = QDir::toNativeSeparators(LumHostSettings::readHostInstallPath());
+    if (strDir.isEmpty() || !QFileInfo(strDir).isDir())
+        return QString();
+    QString strCandidate = strDir + inFolder({ QString(), QStringLiteral("Core"), strVersion, QStringLiteral("Service"), QString() })
+        + strLibrary;
+    if (!QFileInfo::exists(strCandidate))
+        strCandidate = strDir + inFolder({ QString(), QStringLiteral("Core"), QStringLiteral("Service"), QString() })
+            + strLibrary;
+    return collapsed(strCandidate);
+}
+
+void LumUserDataLogUtils::sendEvent(const UsageEvent& usageEvent)
+{
+    const LumUserDataLogUtils& instance = getInstance();
+    if (!instance.m_pUploadUserTraceInfo)
+        return;
+    const QString strUserName
+        = usageEvent.userName.isEmpty() ? LumHostSettings::readHostUserName() : usageEvent.userName;
+    const QString strPlatform = usageEvent.platform.isEmpty() ? QStringLiteral("Lum") : usageEvent.platform;
+    const QString strApplication = QCoreApplication::applicationName();
+    const QString strModuleVersion = usageEvent.moduleVersion.isEmpty()
+        ? LumHostSettings::readFileVersion(strApplication)
+        : usageEvent.moduleVersion;
+    const QString strVersionRecord = QStringLiteral("版本号=%1,App=%2, 模块号=%3")
+                                         .arg(LumHostSettings::readHostVersion(),
+                                             QFileInfo(strApplication).fileName(), strModuleVersion);
+    const QString strKind = usageEvent.kind + editionSuffix(LumHostSettings::readHostEditionTag());
+    instance.m_pUploadUserTraceInfo(utf16(strUserName), utf16(strPlatform), utf16(usageEvent.event),
+        utf16(usageEvent.detail1), utf16(usageEvent.detail2), utf16(strVersionRecord), utf16(strKind));
 }

@@ -4,7 +4,9 @@
 #include <QString>
 
 // The usage trace: every user action (and a few automatic events) is handed
-// to the host's trace library. Without that library events are dropped silently.
+// to the host's trace library Spurwell, found beside the program or in the
+// host's installation and bound once per process. Without that library events
+// are dropped silently.
 class LumUserDataLogUtils : public QObject {
     Q_OBJECT
 public:
@@ -17,4 +19,41 @@ public:
     static void logManualOperation(const QString& event, const QString& detail1 = QString(),
         const QString& detail2 = QString(), const QString& userName = QString(), const QString& platform = QString(),
         const QString& moduleVersion = QString());
+
+    // The trace library's full path as found from the program directory
+    // strProgramDir (native separators), or "" when there is none to try.
+    static QString findTraceDll(const QString& strProgramDir);
+
+    ~LumUserDataLogUtils() override;
+
+private:
+    struct UsageEvent
+    {
+        QString event;
+        QString detail1;
+        QString detail2;
+        QString userName;
+        QString platform;
+        QString kind;
+        QString moduleVersion;
+    };
+
+    using UploadUserTraceInfoFn = int (*)(const char16_t*, const char16_t*, const char16_t*, const char16_t*,
+        const char16_t*, const char16_t*, const char16_t*);
+    using WaitForUpLoadUserTraceLogFn = int (*)();
+    using SetCacheFileNameFn = void (*)(const char16_t*);
+    using SetCacheItemMaxCountFn = void (*)(int);
+    using GetHardWardIDFn = const char16_t* (*)();
+
+    LumUserDataLogUtils();
+
+    static LumUserDataLogUtils& getInstance();
+    static void sendEvent(const UsageEvent& usageEvent);
+    void bindTraceDll();
+
+    UploadUserTraceInfoFn m_pUploadUserTraceInfo = nullptr;
+    WaitForUpLoadUserTraceLogFn m_pWaitForUpLoadUserTraceLog = nullptr;
+    SetCacheFileNameFn m_pSetCacheFileName = nullptr;
+    SetCacheItemMaxCountFn m_pSetCacheItemMaxCount = nullptr;
+    GetHardWardIDFn m_pGetHardWardID = nullptr;
 };

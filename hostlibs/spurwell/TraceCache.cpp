@@ -1,0 +1,156 @@
+#include "TraceCache.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <sqlite3.h>
+
+namespace {
+
+std::string toUtf8(const std::u16string& strText)
+{
+    std::string strResult;
+    for (std::size_t i = 0; i < strText.size(); ++i) {
+        char32_t code = strText[i];
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < strText.size() && strText[i + 1] >= 0xDC00
+            && strText[i + 1] <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (strText[i + 1] - 0xDC00);
+            ++i;
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        if (code < 0x80) {
+            strResult += char(code);
+        } else if (code < 0x800) {
+            strResult += char(0xC0 | (code >> 6));
+            strResult += char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            strResult += char(0xE0 | (code >> 12));
+            strResult += char(0x80 | ((code >> 6) & 0x3F));
+            strResult += char(0x80 | (code & 0x3F));
+        } else {
+            strResult += char(0xF0 | (code >> 18));
+            strResult += char(0x80 | ((code >> 12) & 0x3F));
+            strResult += char(0x80 | ((code >> 6) & 0x3F));
+            strResult += char(0x80 | (code & 0x3F));
+        }
+    }
+    return strResult;
+}
+
+std::string dataHome()
+{
+    const char* pDataHome = std::getenv("XDG_DATA_HOME");
+    if (pDataHome && pDataHome[0] == '/')
+        return pDataHome;
+    const char* pHome = std::getenv("HOME");
+    if (pHome && pHome[0] == '/')
+        return std::string(pHome) + "/.local/share";
+    return std::string();
+}
+
+bool isDamaged(int nCode)
+{
+    return nCode == SQLITE_CORRUPT || nCode == SQLITE_NOTADB;
+}
+
+void removeCacheFiles(const std::string& strPath)
+{
+    std::error_code error;
+    for (const char* pSuffix : { "", "-journal", "-wal", "-shm" })
+        std::filesystem::remove(strPath + pSuffix, error);
+}
+
+const char* const kCreateTable = "CREATE TABLE IF NOT EXISTS UserTraceLog ("
+                                 "ID INTEGER PRIMARY KEY AUTOINCREMENT, UserName TEXT, Platform TEXT, Event TEXT,"
+                                 " Detail1 TEXT, Detail2 TEXT, Version TEXT, Kind TEXT,"
+                                 " Time TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')))";
+const char* const kInsert = "INSERT INTO UserTraceLog (UserName, Platform, Event, Detail1, Detail2, Version, Kind)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?)";
+const char* const kTrim
+    = "DELETE FROM UserTraceLog WHERE ID NOT IN (SELECT ID FROM UserTraceLog ORDER BY ID DESC LIMIT ?)";
+
+int run(sqlite3* pDb, const char* pSql)
+{
+    return sqlite3_exec(pDb, pSql, nullptr, nullptr, nullptr) & 0xFF;
+}
+
+} // namespace
+
+void TraceCache::setFileName(const std::u16string& strFileName)
+{
+    if (!strFileName.empty())
+        m_strFileName = strFileName;
+}
+
+void TraceCache::setMaxCount(int nMaxCount)
+{
+    if (nMaxCount >= 1)
+        m_nMaxCount = nMaxCount;
+}
+
+std::string TraceCache::filePath() const
+{
+    const std::string strName = toUtf8(m_strFileName);
+    if (strName.front() == '/')
+        return strName;
+    const std::string strHome = dataHome();
+    return strHome.empty() ? std::string() : strHome + "/" + strName;
+}
+
+bool TraceCache::append(const Fields& fields)
+{
+    const std::string strPath = filePath();
+    if (strPath.empty())
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), error);
+    for (int nAttempt = 0; nAttempt < 2; ++nAttempt) {
+        sqlite3* pDb = nullptr;
+        int nCode = sqlite3_open_v2(strPath.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) & 0xFF;
+        if (nCode == SQLITE_OK)
+            nCode = store(pDb, fields);
+        sqlite3_close(pDb);
+        if (nCode == SQLITE_OK)
+            return true;
+        if (!isDamaged(nCode))
+            return false; // busy, read-only, full: the event is dropped
+        removeCacheFiles(strPath);
+    }
+    return false;
+}
+
+int TraceCache::store(sqlite3* pDb, const Fields& fields) const
+{
+    // A trace cache may lose its last events in a power cut, but must never
+    // make the click wait, neither for a lock nor for the disk.
+    sqlite3_busy_timeout(pDb, 0);
+    int nCode = run(pDb, "PRAGMA synchronous = OFF");
+    if (nCode == SQLITE_OK)
+        nCode = run(pDb, "BEGIN IMMEDIATE");
+    if (nCode != SQLITE_OK)
+        return nCode;
+    nCode = run(pDb, kCreateTable);
+    sqlite3_stmt* pInsert = nullptr;
+    if (nCode == SQLITE_OK)
+        nCode = sqlite3_prepare_v2(pDb, kInsert, -1, &pInsert, nullptr) & 0xFF;
+    for (int i = 0; nCode == SQLITE_OK && i < kFieldCount; ++i)
+        nCode = sqlite3_bind_text16(pInsert, i + 1, fields[i] ? fields[i] : u"", -1, SQLITE_TRANSIENT) & 0xFF;
+    if (nCode == SQLITE_OK && (nCode = sqlite3_step(pInsert) & 0xFF) == SQLITE_DONE)
+        nCode = SQLITE_OK;
+    sqlite3_finalize(pInsert);
+    sqlite3_stmt* pTrim = nullptr;
+    if (nCode == SQLITE_OK)
+        nCode = sqlite3_prepare_v2(pDb, kTrim, -1, &pTrim, nullptr) & 0xFF;
+    if (nCode == SQLITE_OK)
+        nCode = sqlite3_bind_int(pTrim, 1, m_nMaxCount) & 0xFF;
+    if (nCode == SQLITE_OK && (nCode = sqlite3_step(pTrim) & 0xFF) == SQLITE_DONE)
+        nCode = SQLITE_OK;
+    sqlite3_finalize(pTrim);
+    if (nCode == SQLITE_OK)
+        nCode = run(pDb, "COMMIT");
+    if (nCode != SQLITE_OK)
+        run(pDb, "ROLLBACK");
+    return nCode;
+}

@@ -1,0 +1,145 @@
+#include "HostRegistry.h"
+#include "RegistryFixture.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// The Linux host registry: hive files found through the XDG directories, key
+// paths and value names without regard to letter case, typed reads.
+class TestHostRegistry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsTypedValues_data();
+    void readsTypedValues();
+    void neverCreatesFiles();
+};
+
+namespace {
+const QString kLum = QStringLiteral("HKEY_CURRENT_USER\\SoftWare\\Corvane\\Lum");
+const QString kMachineLum = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum");
+const QString kUserSection = QStringLiteral("[HKEY_CURRENT_USER\\Software\\Corvane\\Lum]\n");
+const QString kMachineSection = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum]\n");
+} // namespace
+
+void TestHostRegistry::readsTypedValues_data()
+{
+    QTest::addColumn<QString>("userHive");
+    QTest::addColumn<QStringList>("machineHives");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("flag");
+
+    const QStringList none;
+    QTest::newRow("text") << kUserSection + QStringLiteral("\"UserName\"=\"张工\"\n") << none << kLum
+                          << QStringLiteral("UserName") << true << QStringLiteral("张工") << 0 << true;
+    QTest::newRow("dword") << kUserSection + QStringLiteral("\"tag\"=dword:00000002\n") << none << kLum
+                           << QStringLiteral("tag") << true << QStringLiteral("2") << 2 << true;
+    QTest::newRow("dword zero is false") << kUserSection + QStringLiteral("\"DebugMode\"=dword:00000000\n") << none
+                                         << kLum << QStringLiteral("DebugMode") << true << QStringLiteral("0") << 0
+                                         << false;
+    QTest::newRow("number as text") << kUserSection + QStringLiteral("\"tag\"=\"1\"\n") << none << kLum
+                                    << QStringLiteral("tag") << true << QStringLiteral("1") << 1 << true;
+    QTest::newRow("text that is no number") << kUserSection + QStringLiteral("\"tag\"=\"two\"\n") << none << kLum
+                                            << QStringLiteral("tag") << true << QStringLiteral("two") << 0 << true;
+    QTest::newRow("text false") << kUserSection + QStringLiteral("\"DebugMode\"=\"false\"\n") << none << kLum
+                                << QStringLiteral("DebugMode") << true << QStringLiteral("false") << 0 << false;
+    QTest::newRow("missing value") << kUserSection + QStringLiteral("\"Version\"=\"4.0\"\n") << none << kLum
+                                   << QStringLiteral("UserName") << false << QString() << 0 << false;
+    QTest::newRow("missing key") << QStringLiteral("[HKEY_CURRENT_USER\\Software\\Corvane\\Lum\\Skin]\n"
+                                                   "\"UserName\"=\"x\"\n")
+                                 << none << kLum << QStringLiteral("UserName") << false << QString() << 0 << false;
+    QTest::newRow("no hive file") << QString() << none << kLum << QStringLiteral("UserName") << false << QString() << 0
+                                  << false;
+    QTest::newRow("key path in other letter case")
+        << QStringLiteral("[hkey_current_user\\SOFTWARE\\corvane\\LUM]\n\"UserName\"=\"x\"\n") << none << kLum
+        << QStringLiteral("UserName") << true << QStringLiteral("x") << 0 << true;
+    QTest::newRow("value name in other letter case") << kUserSection + QStringLiteral("\"USERNAME\"=\"x\"\n") << none
+                                                     << kLum << QStringLiteral("UserName") << true
+                                                     << QStringLiteral("x") << 0 << true;
+    QTest::newRow("slashes and doubled separators in the key path")
+        << kUserSection + QStringLiteral("\"Version\"=\"4.0\"\n") << none
+        << QStringLiteral("HKEY_CURRENT_USER/Software\\\\Corvane/Lum\\") << QStringLiteral("Version") << true
+        << QStringLiteral("4.0") << 0 << true;
+    QTest::newRow("escapes in text") << kUserSection + QStringLiteral("\"Path\"=\"D:\\\\Host \\\"x\\\"\"\n") << none
+                                     << kLum << QStringLiteral("Path") << true << QStringLiteral("D:\\Host \"x\"")
+                                     << 0 << true;
+    QTest::newRow("header, comments and blank lines")
+        << QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n; the host\r\n") + kUserSection
+            + QStringLiteral("\"tag\"=dword:1\r\n")
+        << none << kLum << QStringLiteral("tag") << true << QStringLiteral("1") << 1 << true;
+    QTest::newRow("malformed lines are no values")
+        << kUserSection
+            + QStringLiteral("\"tag\"=dword:zz\n\"tag\"=dword:123456789\n\"tag\"=hex:01,00\ntag=2\n\"tag\"=\"2\n")
+        << none << kLum << QStringLiteral("tag") << false << QString() << 0 << false;
+    QTest::newRow("the last line wins") << kUserSection + QStringLiteral("\"tag\"=dword:1\n\"TAG\"=dword:2\n") << none
+                                        << kLum << QStringLiteral("tag") << true << QStringLiteral("2") << 2 << true;
+    QTest::newRow("machine key in the user hive is not read")
+        << kMachineSection + QStringLiteral("\"ChannelVersion\"=\"5.1\"\n") << none << kMachineLum
+        << QStringLiteral("ChannelVersion") << false << QString() << 0 << false;
+    QTest::newRow("machine: first directory holding the key wins")
+        << QString()
+        << QStringList { kMachineSection + QStringLiteral("\"ChannelVersion\"=\"5.1\"\n"),
+               kMachineSection + QStringLiteral("\"ChannelVersion\"=\"6.0\"\n") }
+        << kMachineLum << QStringLiteral("ChannelVersion") << true << QStringLiteral("5.1") << 0 << true;
+    QTest::newRow("machine: the key without the value hides later directories")
+        << QString()
+        << QStringList { kMachineSection + QStringLiteral("\"Other\"=\"1\"\n"),
+               kMachineSection + QStringLiteral("\"ChannelVersion\"=\"6.0\"\n") }
+        << kMachineLum << QStringLiteral("ChannelVersion") << false << QString() << 0 << false;
+    QTest::newRow("machine: directories without the key are skipped")
+        << QString()
+        << QStringList { QString(),
+               QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"ChannelVersion\"=\"1\"\n"),
+               kMachineSection + QStringLiteral("\"ChannelVersion\"=\"6.0\"\n") }
+        << kMachineLum << QStringLiteral("ChannelVersion") << true << QStringLiteral("6.0") << 0 << true;
+    QTest::newRow("other hives are not kept") << QStringLiteral("[HKEY_CLASSES_ROOT\\x]\n\"v\"=\"1\"\n") << none
+                                              << QStringLiteral("HKEY_CLASSES_ROOT\\x") << QStringLiteral("v")
+                                              << false << QString() << 0 << false;
+}
+
+void TestHostRegistry::readsTypedValues()
+{
+    QFETCH(QString, userHive);
+    QFETCH(QStringList, machineHives);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(bool, present);
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(bool, flag);
+
+    QTemporaryDir machineRoot;
+    RegistryFixture::writeUserHive(userHive);
+    RegistryFixture::writeMachineHives(machineRoot.path(), machineHives);
+
+    QCOMPARE(HostRegistry::value(key, name).isValid(), present);
+    QCOMPARE(HostRegistry::readText(key, name), text);
+    QCOMPARE(HostRegistry::readInt(key, name), number);
+    QCOMPARE(HostRegistry::readBool(key, name), flag);
+}
+
+void TestHostRegistry::neverCreatesFiles()
+{
+    QTemporaryDir workDir;
+    const QString strOldDir = QDir::currentPath();
+    QDir::setCurrent(workDir.path());
+    RegistryFixture::writeUserHive(QString());
+    RegistryFixture::writeMachineHives(workDir.path(), QStringList());
+    const QString strUserDir = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QStringList userBefore = QDir(strUserDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    HostRegistry::readText(kLum, QStringLiteral("UserName"));
+    HostRegistry::readInt(kMachineLum, QStringLiteral("ChannelVersion"));
+    const QStringList workAfter = QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList userAfter = QDir(strUserDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QDir::setCurrent(strOldDir);
+    QCOMPARE(workAfter, QStringList());
+    QCOMPARE(userAfter, userBefore);
+}
+
+TESSALY_TEST_MAIN(TestHostRegistry)
+#include "tst_hostregistry.moc"
