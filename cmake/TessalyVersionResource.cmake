@@ -135,7 +135,7 @@ function(tessaly_version_resource TARGET)
         _tessaly_append_le(bytes ${value_length} 2)
         list(APPEND bytes ${name_bytes} ${value_bytes})
         string(REPLACE "\"" "\"\"" rc_value "${value}")
-        string(APPEND rc_strings "            VALUE \"${name}\", \"${rc_value}\"\n")
+        string(APPEND rc_strings "            VALUE \"${name}\", \"${rc_value}\\0\"\n")
     endforeach()
 
     set(rc_file ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_version.rc)

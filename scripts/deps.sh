@@ -6,6 +6,7 @@ TESSALY_PACKAGES=(
     libsqlite3-dev libx11-dev
     fonts-wqy-microhei
     xvfb xauth openbox x11-utils
+    g++-mingw-w64-x86-64-posix
 )
 
 tessaly_install_packages() {
