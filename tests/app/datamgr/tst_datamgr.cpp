@@ -43,9 +43,14 @@ bool TestDataMgr::runProbe(const QString& strLibrary, QJsonObject& result, QStri
     const QString strProbe = StagedProgram::copyInto(QStringLiteral(DATAMGR_PROBE), dir.path());
     if (strProbe.isEmpty())
         return false;
-    if (!strLibrary.isEmpty()
-        && !QFile::copy(strLibrary, dir.filePath(TessPlatform::sharedLibraryFileName(QStringLiteral("Tesscore")))))
+    const QString strTarget = dir.filePath(TessPlatform::sharedLibraryFileName(QStringLiteral("Tesscore")));
+    if (strLibrary == QLatin1String("garbage")) {
+        QFile file(strTarget);
+        if (!file.open(QIODevice::WriteOnly) || file.write("not a shared library\n") < 0)
+            return false;
+    } else if (!strLibrary.isEmpty() && !QFile::copy(strLibrary, strTarget)) {
         return false;
+    }
     QProcess probe;
     probe.start(strProbe, QStringList());
     if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
@@ -70,6 +75,8 @@ void TestDataMgr::loader_data()
         "minusPointNine:-2 noIndex:-1 stringIndex:-1 :-1 one:1 twoA:2 twoB:2 pointNine:2 three:3");
     QTest::newRow("no library: empty lists, -1, model and remark untouched")
         << QString() << QString() << QString() << -1 << QStringLiteral("untouched") << 0;
+    QTest::newRow("broken library file: as without library")
+        << QStringLiteral("garbage") << QString() << QString() << -1 << QStringLiteral("untouched") << 0;
     QTest::newRow("library without the export: as without library")
         << QStringLiteral(DOUBLE_NOEXPORT) << QString() << QString() << -1 << QStringLiteral("untouched") << 0;
     QTest::newRow("library: records read, skipped and sorted; requests forwarded")
