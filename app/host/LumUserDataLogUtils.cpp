@@ -113,8 +113,8 @@ QString LumUserDataLogUtils::findTraceDll(const QString& strProgramDir)
         return collapsed(strBeside);
     const QString strCore = inFolder({ QString(), QStringLiteral("Core"), QString() });
     if (strDir.contains(strCore, Qt::CaseInsensitive))
-        return collapsed(strDir + inFolder({ QString(), QStringLiteral(".."), QStringLiteral("Service"), QString() })
-            + strLibrary);
+        return collapsed(
+            strDir + inFolder({ QString(), QStringLiteral(".."), QStringLiteral("Service"), QString() }) + strLibrary);
 
     const QString strVersion = LumHostSettings::readHostCoreVersion();
     if (!cutAtLast(&strDir, inFolder({ QString(), QStringLiteral("apps"), QString() }))
@@ -122,7 +122,8 @@ QString LumUserDataLogUtils::findTraceDll(const QString& strProgramDir)
         strDir = QDir::toNativeSeparators(LumHostSettings::readHostInstallPath());
     if (strDir.isEmpty() || !QFileInfo(strDir).isDir())
         return QString();
-    QString strCandidate = strDir + inFolder({ QString(), QStringLiteral("Core"), strVersion, QStringLiteral("Service"), QString() })
+    QString strCandidate = strDir
+        + inFolder({ QString(), QStringLiteral("Core"), strVersion, QStringLiteral("Service"), QString() })
         + strLibrary;
     if (!QFileInfo::exists(strCandidate))
         strCandidate = strDir + inFolder({ QString(), QStringLiteral("Core"), QStringLiteral("Service"), QString() })
@@ -142,9 +143,9 @@ void LumUserDataLogUtils::sendEvent(const UsageEvent& usageEvent)
     const QString strModuleVersion = usageEvent.moduleVersion.isEmpty()
         ? LumHostSettings::readFileVersion(strApplication)
         : usageEvent.moduleVersion;
-    const QString strVersionRecord = QStringLiteral("版本号=%1,App=%2, 模块号=%3")
-                                         .arg(LumHostSettings::readHostVersion(),
-                                             QFileInfo(strApplication).fileName(), strModuleVersion);
+    const QString strVersionRecord
+        = QStringLiteral("版本号=%1,App=%2, 模块号=%3")
+              .arg(LumHostSettings::readHostVersion(), QFileInfo(strApplication).fileName(), strModuleVersion);
     const QString strKind = usageEvent.kind + editionSuffix(LumHostSettings::readHostEditionTag());
     instance.m_pUploadUserTraceInfo(utf16(strUserName), utf16(strPlatform), utf16(usageEvent.event),
         utf16(usageEvent.detail1), utf16(usageEvent.detail2), utf16(strVersionRecord), utf16(strKind));

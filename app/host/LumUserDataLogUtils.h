@@ -7,7 +7,8 @@
 // to the host's trace library Spurwell, found beside the program or in the
 // host's installation and bound once per process. Without that library events
 // are dropped silently.
-class LumUserDataLogUtils : public QObject {
+class LumUserDataLogUtils : public QObject
+{
     Q_OBJECT
 public:
     // Things that happen by themselves (start-up, failed page loads).

@@ -9,9 +9,8 @@ extern "C" {
 
 // Keeps one event: user name, platform, event, detail 1, detail 2, version
 // record, kind. Returns 1 when the event was cached, 0 when it was dropped.
-SPURWELL_EXPORT int UploadUserTraceInfo(const char16_t* pUserName, const char16_t* pPlatform,
-    const char16_t* pEvent, const char16_t* pDetail1, const char16_t* pDetail2, const char16_t* pVersion,
-    const char16_t* pKind);
+SPURWELL_EXPORT int UploadUserTraceInfo(const char16_t* pUserName, const char16_t* pPlatform, const char16_t* pEvent,
+    const char16_t* pDetail1, const char16_t* pDetail2, const char16_t* pVersion, const char16_t* pKind);
 
 // Nothing is uploaded from here, so there is nothing to wait for; returns 0.
 SPURWELL_EXPORT int WaitForUpLoadUserTraceLog();

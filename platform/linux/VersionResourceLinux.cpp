@@ -18,6 +18,7 @@ namespace {
 
 const QByteArray kSectionName = QByteArrayLiteral(".tessaly.version");
 const QByteArray kMagic = QByteArrayLiteral("TESSVER1");
+const QByteArray kElfMagic = QByteArrayLiteral("\177ELF");
 constexpr qint64 kHeaderSize = 28;
 constexpr qint64 kMaxSectionTable = 4 * 1024 * 1024;
 constexpr qint64 kMaxNameTable = 1024 * 1024;
@@ -74,8 +75,7 @@ QByteArray readAt(QFile& file, qint64 nOffset, qint64 nLength)
 QByteArray readResourceSection(QFile& file)
 {
     const QByteArray ident = readAt(file, 0, 64);
-    if (ident.size() < 52 || !ident.startsWith("\x7f"
-                                              "ELF"))
+    if (ident.size() < 52 || !ident.startsWith(kElfMagic))
         return QByteArray();
     const bool b64 = ident.at(4) == 2;
     if (!b64 && ident.at(4) != 1)
@@ -177,8 +177,9 @@ QVector<VersionResource::Translation> VersionResource::queryTranslations(const Q
 bool VersionResource::queryString(const QByteArray& block, const QString& strSubBlock, QString* pValue)
 {
     const Bytes bytes(block, false);
-    const QStringList parts = QString(strSubBlock).replace(QLatin1Char('/'), QLatin1Char('\\')).split(
-        QLatin1Char('\\'), Qt::SkipEmptyParts);
+    const QStringList parts = QString(strSubBlock)
+                                  .replace(QLatin1Char('/'), QLatin1Char('\\'))
+                                  .split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     if (!hasHeader(bytes, block) || parts.size() != 3
         || parts.at(0).compare(QLatin1String("StringFileInfo"), Qt::CaseInsensitive) != 0 || parts.at(1).size() != 8)
         return false;

@@ -65,8 +65,8 @@ void TestSpurwell::initTestCase()
     m_pSetFileName = reinterpret_cast<void (*)(const char16_t*)>(library.resolve("SetCacheFileName"));
     m_pSetMaxCount = reinterpret_cast<void (*)(int)>(library.resolve("SetCacheItemMaxCount"));
     m_pHardwareId = reinterpret_cast<const char16_t* (*)()>(library.resolve("GetHardWardID"));
-    QVERIFY2(m_pUpload && m_pWait && m_pSetFileName && m_pSetMaxCount && m_pHardwareId,
-        qPrintable(library.errorString()));
+    QVERIFY2(
+        m_pUpload && m_pWait && m_pSetFileName && m_pSetMaxCount && m_pHardwareId, qPrintable(library.errorString()));
     QCOMPARE(m_pWait(), 0);
     QVERIFY(m_pHardwareId() != nullptr);
     m_strDataHome = qEnvironmentVariable("XDG_DATA_HOME");
@@ -92,10 +92,12 @@ void TestSpurwell::useCache(const QString& strFileName, int nMaxCount)
 void TestSpurwell::storesTheSevenTexts()
 {
     useCache(QStringLiteral("LumDataLog.db"));
-    const QStringList fields { QStringLiteral("张工"), QStringLiteral("Lum"), QStringLiteral("Tessakit/启动"), QString(),
-        QString(), QStringLiteral("版本号=,App=TessalyMain, 模块号=1.1.0.16"), QStringLiteral("自动发送;;测试版") };
+    const QStringList fields { QStringLiteral("张工"), QStringLiteral("Lum"), QStringLiteral("Tessakit/启动"),
+        QString(), QString(), QStringLiteral("版本号=,App=TessalyMain, 模块号=1.1.0.16"),
+        QStringLiteral("自动发送;;测试版") };
     QCOMPARE(upload(fields.at(2), fields), 1);
-    QCOMPARE(TraceCacheFile::rows(m_strDataHome + QStringLiteral("/LumDataLog.db")), QStringList { fields.join(QLatin1Char('|')) });
+    QCOMPARE(TraceCacheFile::rows(m_strDataHome + QStringLiteral("/LumDataLog.db")),
+        QStringList { fields.join(QLatin1Char('|')) });
 }
 
 void TestSpurwell::keepsTheNewestEvents_data()
@@ -138,8 +140,9 @@ void TestSpurwell::rebuildsACacheThatIsNoDatabase_data()
 void TestSpurwell::rebuildsACacheThatIsNoDatabase()
 {
     QFETCH(QByteArray, contents);
-    const QString strName
-        = QStringLiteral("damaged-%1.db").arg(QString::fromUtf8(QTest::currentDataTag())).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString strName = QStringLiteral("damaged-%1.db")
+                                .arg(QString::fromUtf8(QTest::currentDataTag()))
+                                .replace(QLatin1Char(' '), QLatin1Char('-'));
     const QString strPath = m_strDataHome + QLatin1Char('/') + strName;
     QFile file(strPath);
     QVERIFY(file.open(QIODevice::WriteOnly));

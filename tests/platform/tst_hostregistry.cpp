@@ -58,16 +58,16 @@ void TestHostRegistry::readsTypedValues_data()
     QTest::newRow("key path in other letter case")
         << QStringLiteral("[hkey_current_user\\SOFTWARE\\corvane\\LUM]\n\"UserName\"=\"x\"\n") << none << kLum
         << QStringLiteral("UserName") << true << QStringLiteral("x") << 0 << true;
-    QTest::newRow("value name in other letter case") << kUserSection + QStringLiteral("\"USERNAME\"=\"x\"\n") << none
-                                                     << kLum << QStringLiteral("UserName") << true
-                                                     << QStringLiteral("x") << 0 << true;
+    QTest::newRow("value name in other letter case")
+        << kUserSection + QStringLiteral("\"USERNAME\"=\"x\"\n") << none << kLum << QStringLiteral("UserName") << true
+        << QStringLiteral("x") << 0 << true;
     QTest::newRow("slashes and doubled separators in the key path")
         << kUserSection + QStringLiteral("\"Version\"=\"4.0\"\n") << none
         << QStringLiteral("HKEY_CURRENT_USER/Software\\\\Corvane/Lum\\") << QStringLiteral("Version") << true
         << QStringLiteral("4.0") << 0 << true;
     QTest::newRow("escapes in text") << kUserSection + QStringLiteral("\"Path\"=\"D:\\\\Host \\\"x\\\"\"\n") << none
-                                     << kLum << QStringLiteral("Path") << true << QStringLiteral("D:\\Host \"x\"")
-                                     << 0 << true;
+                                     << kLum << QStringLiteral("Path") << true << QStringLiteral("D:\\Host \"x\"") << 0
+                                     << true;
     QTest::newRow("header, comments and blank lines")
         << QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n; the host\r\n") + kUserSection
             + QStringLiteral("\"tag\"=dword:1\r\n")
@@ -93,13 +93,12 @@ void TestHostRegistry::readsTypedValues_data()
         << kMachineLum << QStringLiteral("ChannelVersion") << false << QString() << 0 << false;
     QTest::newRow("machine: directories without the key are skipped")
         << QString()
-        << QStringList { QString(),
-               QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"ChannelVersion\"=\"1\"\n"),
+        << QStringList { QString(), QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n\"ChannelVersion\"=\"1\"\n"),
                kMachineSection + QStringLiteral("\"ChannelVersion\"=\"6.0\"\n") }
         << kMachineLum << QStringLiteral("ChannelVersion") << true << QStringLiteral("6.0") << 0 << true;
-    QTest::newRow("other hives are not kept") << QStringLiteral("[HKEY_CLASSES_ROOT\\x]\n\"v\"=\"1\"\n") << none
-                                              << QStringLiteral("HKEY_CLASSES_ROOT\\x") << QStringLiteral("v")
-                                              << false << QString() << 0 << false;
+    QTest::newRow("other hives are not kept")
+        << QStringLiteral("[HKEY_CLASSES_ROOT\\x]\n\"v\"=\"1\"\n") << none << QStringLiteral("HKEY_CLASSES_ROOT\\x")
+        << QStringLiteral("v") << false << QString() << 0 << false;
 }
 
 void TestHostRegistry::readsTypedValues()

@@ -36,3 +36,15 @@ void RegistryFixture::writeMachineHives(const QString& strRoot, const QStringLis
     }
     qputenv("XDG_CONFIG_DIRS", dirs.join(QLatin1Char(':')).toUtf8());
 }
+
+QString RegistryFixture::userHostKey(const QString& strValues)
+{
+    return strValues.isEmpty() ? QString()
+                               : QStringLiteral("[HKEY_CURRENT_USER\\Software\\Corvane\\Lum]\n") + strValues;
+}
+
+QString RegistryFixture::machineHostKey(const QString& strValues)
+{
+    return strValues.isEmpty() ? QString()
+                               : QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum]\n") + strValues;
+}

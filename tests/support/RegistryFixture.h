@@ -15,4 +15,10 @@ void writeUserHive(const QString& strRegText);
 // empty entries leave their directory without a hive.
 void writeMachineHives(const QString& strRoot, const QStringList& machineRegTexts);
 
+// The host's user key "HKEY_CURRENT_USER\Software\Corvane\Lum" and machine
+// key "HKEY_LOCAL_MACHINE\SOFTWARE\Corvane\Lum" holding strValues (value
+// lines); "" for no values.
+QString userHostKey(const QString& strValues);
+QString machineHostKey(const QString& strValues);
+
 } // namespace RegistryFixture

@@ -20,21 +20,6 @@ private:
     QTemporaryDir m_tempDir;
 };
 
-namespace {
-
-QString userHive(const QString& strValues)
-{
-    return strValues.isEmpty() ? QString() : QStringLiteral("[HKEY_CURRENT_USER\\Software\\Corvane\\Lum]\n") + strValues;
-}
-
-QString machineHive(const QString& strValues)
-{
-    return strValues.isEmpty() ? QString()
-                               : QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum]\n") + strValues;
-}
-
-} // namespace
-
 void TestHostSettings::cachesHostVersion_data()
 {
     QTest::addColumn<QString>("machineBefore");
@@ -48,12 +33,12 @@ void TestHostSettings::cachesHostVersion_data()
     const QString channel60 = QStringLiteral("\"ChannelVersion\"=\"6.0\"\n");
     const QString version40 = QStringLiteral("\"Version\"=\"4.0\"\n");
     const QString version41 = QStringLiteral("\"Version\"=\"4.1\"\n");
-    QTest::newRow("channel version preferred, then kept") << channel51 << version40 << QStringLiteral("5.1")
-                                                           << channel60 << version41 << QStringLiteral("5.1");
+    QTest::newRow("channel version preferred, then kept")
+        << channel51 << version40 << QStringLiteral("5.1") << channel60 << version41 << QStringLiteral("5.1");
     QTest::newRow("user version without channel version, then kept")
         << QString() << version40 << QStringLiteral("4.0") << channel60 << version41 << QStringLiteral("4.0");
-    QTest::newRow("neither value: asked again") << QString() << QString() << QString() << QString() << version40
-                                                << QStringLiteral("4.0");
+    QTest::newRow("neither value: asked again")
+        << QString() << QString() << QString() << QString() << version40 << QStringLiteral("4.0");
     QTest::newRow("empty channel version falls back to the user version")
         << QStringLiteral("\"ChannelVersion\"=\"\"\n") << version40 << QStringLiteral("4.0") << QString() << QString()
         << QStringLiteral("4.0");
@@ -69,11 +54,11 @@ void TestHostSettings::cachesHostVersion()
     QFETCH(QString, second);
 
     LumHostSettings::forgetHostVersion();
-    RegistryFixture::writeUserHive(userHive(userBefore));
-    RegistryFixture::writeMachineHives(m_tempDir.path(), { machineHive(machineBefore) });
+    RegistryFixture::writeUserHive(RegistryFixture::userHostKey(userBefore));
+    RegistryFixture::writeMachineHives(m_tempDir.path(), { RegistryFixture::machineHostKey(machineBefore) });
     QCOMPARE(LumHostSettings::readHostVersion(), first);
-    RegistryFixture::writeUserHive(userHive(userAfter));
-    RegistryFixture::writeMachineHives(m_tempDir.path(), { machineHive(machineAfter) });
+    RegistryFixture::writeUserHive(RegistryFixture::userHostKey(userAfter));
+    RegistryFixture::writeMachineHives(m_tempDir.path(), { RegistryFixture::machineHostKey(machineAfter) });
     QCOMPARE(LumHostSettings::readHostVersion(), second);
 }
 
@@ -123,9 +108,9 @@ void TestHostSettings::readsHostValues()
 
 void TestHostSettings::readsUserNameAnew()
 {
-    RegistryFixture::writeUserHive(userHive(QStringLiteral("\"UserName\"=\"张工\"\n")));
+    RegistryFixture::writeUserHive(RegistryFixture::userHostKey(QStringLiteral("\"UserName\"=\"张工\"\n")));
     QCOMPARE(LumHostSettings::readHostUserName(), QStringLiteral("张工"));
-    RegistryFixture::writeUserHive(userHive(QStringLiteral("\"UserName\"=\"李工\"\n")));
+    RegistryFixture::writeUserHive(RegistryFixture::userHostKey(QStringLiteral("\"UserName\"=\"李工\"\n")));
     QCOMPARE(LumHostSettings::readHostUserName(), QStringLiteral("李工"));
     RegistryFixture::writeUserHive(QString());
     QCOMPARE(LumHostSettings::readHostUserName(), QString());

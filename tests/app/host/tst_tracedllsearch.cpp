@@ -44,10 +44,7 @@ void createTree(const QString& strRoot, const QStringList& entries)
 
 QString userHive(const QString& strValues, const QString& strRoot)
 {
-    if (strValues.isEmpty())
-        return QString();
-    return QStringLiteral("[HKEY_CURRENT_USER\\Software\\Corvane\\Lum]\n")
-        + QString(strValues).replace(QStringLiteral("%ROOT%"), strRoot);
+    return RegistryFixture::userHostKey(QString(strValues).replace(QStringLiteral("%ROOT%"), strRoot));
 }
 
 } // namespace
@@ -63,15 +60,15 @@ void TestTraceDllSearch::findsLibrary_data()
     QTest::newRow("library beside the program")
         << QStringList { QStringLiteral("Tools/Tool/") + kLibrary } << QStringLiteral("Tools/Tool") << QString()
         << QStringLiteral("Tools/Tool/") + kLibrary;
-    QTest::newRow("beside the program, the registry is not consulted")
-        << QStringList { QStringLiteral("Host/Apps/Tool/") + kLibrary, QStringLiteral("Host/Core/4.0/Service/") + kLibrary }
-        << QStringLiteral("Host/Apps/Tool") << version40 << QStringLiteral("Host/Apps/Tool/") + kLibrary;
+    QTest::newRow("beside the program, the registry is not consulted") << QStringList {
+        QStringLiteral("Host/Apps/Tool/") + kLibrary, QStringLiteral("Host/Core/4.0/Service/") + kLibrary
+    } << QStringLiteral("Host/Apps/Tool") << version40 << QStringLiteral("Host/Apps/Tool/") + kLibrary;
     QTest::newRow("program inside the host's Core folder")
-        << QStringList { QStringLiteral("Host/Core/4.0/Tools/") } << QStringLiteral("Host/Core/4.0/Tools")
-        << QString() << QStringLiteral("Host/Core/4.0/Tools/../Service/") + kLibrary;
+        << QStringList { QStringLiteral("Host/Core/4.0/Tools/") } << QStringLiteral("Host/Core/4.0/Tools") << QString()
+        << QStringLiteral("Host/Core/4.0/Tools/../Service/") + kLibrary;
     QTest::newRow("core folder in other letter case")
-        << QStringList { QStringLiteral("Host/core/4.0/Tools/") } << QStringLiteral("Host/core/4.0/Tools")
-        << QString() << QStringLiteral("Host/core/4.0/Tools/../Service/") + kLibrary;
+        << QStringList { QStringLiteral("Host/core/4.0/Tools/") } << QStringLiteral("Host/core/4.0/Tools") << QString()
+        << QStringLiteral("Host/core/4.0/Tools/../Service/") + kLibrary;
     QTest::newRow("under Apps, host version 4.0")
         << QStringList { QStringLiteral("Host/Apps/Tool/"), QStringLiteral("Host/Core/4.0/Service/") + kLibrary }
         << QStringLiteral("Host/Apps/Tool") << version40 << QStringLiteral("Host/Core/4.0/Service/") + kLibrary;
@@ -94,8 +91,8 @@ void TestTraceDllSearch::findsLibrary_data()
     QTest::newRow("elsewhere: installation without the library")
         << QStringList { QStringLiteral("Other/"), QStringLiteral("Host/") } << QStringLiteral("Other")
         << QStringLiteral("\"Path\"=\"%ROOT%/Host/\"\n") << QStringLiteral("Host/Core/Service/") + kLibrary;
-    QTest::newRow("elsewhere without an installation path") << QStringList { QStringLiteral("Other/") }
-                                                            << QStringLiteral("Other") << QString() << QString();
+    QTest::newRow("elsewhere without an installation path")
+        << QStringList { QStringLiteral("Other/") } << QStringLiteral("Other") << QString() << QString();
     QTest::newRow("installation path that does not exist")
         << QStringList { QStringLiteral("Other/") } << QStringLiteral("Other")
         << QStringLiteral("\"Path\"=\"%ROOT%/Gone\"\n") << QString();
@@ -134,14 +131,14 @@ void TestTraceDllSearch::sendsThroughTheLibraryFound_data()
         << QStringLiteral("Host/Apps/Tool") << QStringLiteral(TESSALY_RECORDER_FULL)
         << QStringLiteral("Host/Core/4.0/Service") << QStringLiteral("\"Version\"=\"4.0\"\n")
         << configuration + QStringList { upload.arg(QStringLiteral("4.0")) };
-    QTest::newRow("no library: nothing sent") << QStringLiteral("Tool") << QString() << QString() << QString()
-                                              << QStringList();
+    QTest::newRow("no library: nothing sent")
+        << QStringLiteral("Tool") << QString() << QString() << QString() << QStringList();
     QTest::newRow("library without UploadUserTraceInfo: configured, nothing sent")
         << QStringLiteral("Tool") << QStringLiteral(TESSALY_RECORDER_WITHOUT_UPLOAD) << QStringLiteral("Tool")
         << QString() << configuration;
     QTest::newRow("library with UploadUserTraceInfo alone: sent")
-        << QStringLiteral("Tool") << QStringLiteral(TESSALY_RECORDER_UPLOAD_ONLY) << QStringLiteral("Tool")
-        << QString() << QStringList { upload.arg(QString()) };
+        << QStringLiteral("Tool") << QStringLiteral(TESSALY_RECORDER_UPLOAD_ONLY) << QStringLiteral("Tool") << QString()
+        << QStringList { upload.arg(QString()) };
 }
 
 void TestTraceDllSearch::sendsThroughTheLibraryFound()

@@ -39,25 +39,24 @@ void TestUsageTrace::sendsRecord_data()
     QTest::addColumn<QString>("machineValues");
     QTest::addColumn<QString>("upload");
 
-    const QStringList click { QStringLiteral("Tessakit/点击焊接按钮/H型钢"), QStringLiteral("5"), QString(),
-        QString(), QString(), QString() };
+    const QStringList click { QStringLiteral("Tessakit/点击焊接按钮/H型钢"), QStringLiteral("5"), QString(), QString(),
+        QString(), QString() };
     const QString host = QStringLiteral("\"UserName\"=\"张工\"\n\"Version\"=\"4.0\"\n");
     const QString clickUpload = QStringLiteral(
         "UploadUserTraceInfo|张工|Lum|Tessakit/点击焊接按钮/H型钢|5||版本号=4.0,App=tst_usagetrace, 模块号=9.8.7.6|");
     QTest::newRow("welded item click, tag 2: release")
         << false << click << host + QStringLiteral("\"tag\"=dword:00000002\n") << QString()
         << clickUpload + QStringLiteral("手动操作;;正式版");
-    QTest::newRow("tag 1: preview") << false << click << host + QStringLiteral("\"tag\"=dword:00000001\n")
-                                    << QString() << clickUpload + QStringLiteral("手动操作;;体验版");
+    QTest::newRow("tag 1: preview") << false << click << host + QStringLiteral("\"tag\"=dword:00000001\n") << QString()
+                                    << clickUpload + QStringLiteral("手动操作;;体验版");
     QTest::newRow("tag 0: test") << false << click << host + QStringLiteral("\"tag\"=dword:00000000\n") << QString()
                                  << clickUpload + QStringLiteral("手动操作;;测试版");
     QTest::newRow("tag 3: test") << false << click << host + QStringLiteral("\"tag\"=dword:00000003\n") << QString()
                                  << clickUpload + QStringLiteral("手动操作;;测试版");
     QTest::newRow("no tag: test") << false << click << host << QString()
                                   << clickUpload + QStringLiteral("手动操作;;测试版");
-    QTest::newRow("tag written as text 2: release")
-        << false << click << host + QStringLiteral("\"tag\"=\"2\"\n") << QString()
-        << clickUpload + QStringLiteral("手动操作;;正式版");
+    QTest::newRow("tag written as text 2: release") << false << click << host + QStringLiteral("\"tag\"=\"2\"\n")
+                                                    << QString() << clickUpload + QStringLiteral("手动操作;;正式版");
     QTest::newRow("start-up event, no host values")
         << true
         << QStringList { QStringLiteral("Tessakit/启动"), QString(), QString(), QString(), QString(), QString() }
@@ -76,8 +75,9 @@ void TestUsageTrace::sendsRecord_data()
         << QStringLiteral("UploadUserTraceInfo|李工|Other|Tessakit/数据搜索|H|二|"
                           "版本号=4.0,App=tst_usagetrace, 模块号=0.1|手动操作;;测试版");
     QTest::newRow("texts with % signs are not formatted again")
-        << false << QStringList { QStringLiteral("Tessakit/数据搜索"), QStringLiteral("%1"), QString(), QString(),
-                        QString(), QString() }
+        << false
+        << QStringList { QStringLiteral("Tessakit/数据搜索"), QStringLiteral("%1"), QString(), QString(), QString(),
+               QString() }
         << QStringLiteral("\"Version\"=\"%2\"\n") << QString()
         << QStringLiteral("UploadUserTraceInfo||Lum|Tessakit/数据搜索|%1||版本号=%2,App=tst_usagetrace, 模块号=9.8.7.6|"
                           "手动操作;;测试版");
@@ -92,11 +92,8 @@ void TestUsageTrace::sendsRecord()
     QFETCH(QString, upload);
 
     LumHostSettings::forgetHostVersion();
-    RegistryFixture::writeUserHive(
-        userValues.isEmpty() ? QString() : QStringLiteral("[HKEY_CURRENT_USER\\Software\\Corvane\\Lum]\n") + userValues);
-    RegistryFixture::writeMachineHives(m_tempDir.path(),
-        { machineValues.isEmpty() ? QString()
-                                  : QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum]\n") + machineValues });
+    RegistryFixture::writeUserHive(RegistryFixture::userHostKey(userValues));
+    RegistryFixture::writeMachineHives(m_tempDir.path(), { RegistryFixture::machineHostKey(machineValues) });
     const int nBefore = TraceRecord::uploads().size();
     const auto send = automatic ? &LumUserDataLogUtils::logAutoSend : &LumUserDataLogUtils::logManualOperation;
     send(arguments.at(0), arguments.at(1), arguments.at(2), arguments.at(3), arguments.at(4), arguments.at(5));

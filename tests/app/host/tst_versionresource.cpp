@@ -147,8 +147,7 @@ void TestVersionResource::damagedResourceGivesDefaults_data()
     QTest::newRow("damaged signature") << layout.nResource << QByteArray("XXXX") << QStringLiteral("0.0.0.0")
                                        << QString();
     QTest::newRow("section table offset past the end") << 0x28 << ff8 << QStringLiteral("0.0.0.0") << QString();
-    QTest::newRow("section name table index past the table")
-        << 0x3E << ff2 << QStringLiteral("0.0.0.0") << QString();
+    QTest::newRow("section name table index past the table") << 0x3E << ff2 << QStringLiteral("0.0.0.0") << QString();
     QTest::newRow("not an ELF file") << 0 << QByteArray("MZ\x90") << QStringLiteral("0.0.0.0") << QString();
 }
 
