@@ -25,6 +25,7 @@ private slots:
 namespace {
 
 const QString kLibrary = QStringLiteral("libSpurwell.so");
+const QString kNotALibrary = QStringLiteral("(a file that is no library)");
 
 // Creates the folders and files (names ending in "/" are folders) below strRoot.
 void createTree(const QString& strRoot, const QStringList& entries)
@@ -133,6 +134,8 @@ void TestTraceDllSearch::sendsThroughTheLibraryFound_data()
         << configuration + QStringList { upload.arg(QStringLiteral("4.0")) };
     QTest::newRow("no library: nothing sent")
         << QStringLiteral("Tool") << QString() << QString() << QString() << QStringList();
+    QTest::newRow("a file that is no library: nothing sent")
+        << QStringLiteral("Tool") << kNotALibrary << QStringLiteral("Tool") << QString() << QStringList();
     QTest::newRow("library without UploadUserTraceInfo: configured, nothing sent")
         << QStringLiteral("Tool") << QStringLiteral(TESSALY_RECORDER_WITHOUT_UPLOAD) << QStringLiteral("Tool")
         << QString() << configuration;
@@ -151,10 +154,11 @@ void TestTraceDllSearch::sendsThroughTheLibraryFound()
 
     QTemporaryDir root;
     createTree(root.path(), { probeDir + QLatin1Char('/') });
-    if (!library.isEmpty()) {
-        QDir().mkpath(root.filePath(libraryDir));
+    QDir().mkpath(root.filePath(libraryDir));
+    if (library == kNotALibrary)
+        createTree(root.path(), { libraryDir + QLatin1Char('/') + kLibrary });
+    else if (!library.isEmpty())
         QVERIFY(QFile::copy(library, root.filePath(libraryDir + QLatin1Char('/') + kLibrary)));
-    }
     RegistryFixture::writeUserHive(userHive(hostValues, root.path()));
     TraceRecord::start(root.filePath(QStringLiteral("record.txt")));
     const QString strProbe = StagedProgram::copyInto(QStringLiteral(TESSALY_TRACE_PROBE), root.filePath(probeDir));
