@@ -100,11 +100,15 @@ QString LumUserDataLogUtils::findTraceDll(const QString& strProgramDir)
     const QString strSeparator = QDir::separator();
     const QString strLibrary = TessPlatform::sharedLibraryFileName(kTraceLibraryName);
     auto inFolder = [&strSeparator](const QStringList& parts) { return parts.join(strSeparator); };
-    auto collapsed = [&strSeparator](QString strPath) {
+    // Doubled separators from the joins are collapsed, except a leading pair:
+    // that names a network share (\\server\share) and must stay.
+    auto collapsed = [&strSeparator](const QString& strPath) -> QString {
         const QString strDouble = strSeparator + strSeparator;
-        while (strPath.contains(strDouble))
-            strPath.replace(strDouble, strSeparator);
-        return strPath;
+        const QString strHead = strPath.startsWith(strDouble) ? strDouble : QString();
+        QString strRest = strPath.mid(strHead.size());
+        while (strRest.contains(strDouble))
+            strRest.replace(strDouble, strSeparator);
+        return strHead + strRest;
     };
 
     QString strDir = QDir::toNativeSeparators(strProgramDir) + strSeparator;

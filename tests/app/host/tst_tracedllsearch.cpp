@@ -18,6 +18,7 @@ class TestTraceDllSearch : public QObject
 private slots:
     void findsLibrary_data();
     void findsLibrary();
+    void keepsALeadingDoubleSeparator();
     void sendsThroughTheLibraryFound_data();
     void sendsThroughTheLibraryFound();
 };
@@ -64,6 +65,9 @@ void TestTraceDllSearch::findsLibrary_data()
     QTest::newRow("beside the program, the registry is not consulted") << QStringList {
         QStringLiteral("Host/Apps/Tool/") + kLibrary, QStringLiteral("Host/Core/4.0/Service/") + kLibrary
     } << QStringLiteral("Host/Apps/Tool") << version40 << QStringLiteral("Host/Apps/Tool/") + kLibrary;
+    QTest::newRow("doubled separators collapsed")
+        << QStringList { QStringLiteral("Tools/Tool/") + kLibrary } << QStringLiteral("Tools//Tool/") << QString()
+        << QStringLiteral("Tools/Tool/") + kLibrary;
     QTest::newRow("program inside the host's Core folder")
         << QStringList { QStringLiteral("Host/Core/4.0/Tools/") } << QStringLiteral("Host/Core/4.0/Tools") << QString()
         << QStringLiteral("Host/Core/4.0/Tools/../Service/") + kLibrary;
@@ -109,8 +113,18 @@ void TestTraceDllSearch::findsLibrary()
     QTemporaryDir root;
     createTree(root.path(), tree);
     RegistryFixture::writeUserHive(userHive(hostValues, root.path()));
-    QCOMPARE(LumUserDataLogUtils::findTraceDll(root.filePath(programDir)),
-        expected.isEmpty() ? QString() : root.filePath(expected));
+    QCOMPARE(LumUserDataLogUtils::findTraceDll(root.path() + QLatin1Char('/') + programDir),
+        expected.isEmpty() ? QString() : root.path() + QLatin1Char('/') + expected);
+}
+
+void TestTraceDllSearch::keepsALeadingDoubleSeparator()
+{
+    // A program on a network share (\\server\share\Tool on Windows).
+    QTemporaryDir root;
+    createTree(root.path(), { QStringLiteral("Tool/") + kLibrary });
+    const QString strShare = QLatin1Char('/') + root.path();
+    QCOMPARE(LumUserDataLogUtils::findTraceDll(strShare + QStringLiteral("/Tool")),
+        strShare + QStringLiteral("/Tool/") + kLibrary);
 }
 
 void TestTraceDllSearch::sendsThroughTheLibraryFound_data()

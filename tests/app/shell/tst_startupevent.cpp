@@ -50,7 +50,7 @@ void TestStartUpEvent::recordsTheStartEvent()
     program.start(QStringLiteral(TESSALY_MAIN_PROGRAM), QStringList());
     QVERIFY(program.waitForStarted());
     const QString strCache = dir.filePath(QStringLiteral("data/LumDataLog.db"));
-    QTRY_COMPARE_WITH_TIMEOUT(TraceCacheFile::rows(strCache), QStringList { row }, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(TraceCacheFile::rows(strCache), QStringList { row }, 15000);
     program.kill();
     program.waitForFinished();
 }
