@@ -178,7 +178,11 @@ void drawWallBelow(QPainter& painter, const QPointF& c, qreal radius, qreal t, i
 }
 
 const ArtRegistrar weldPipeIcon(QStringLiteral("images/icons/weld_pipe.png"), QSize(128, 32),
-    [](QPainter& painter) { drawIconStrip(painter, ringPath(QPointF(12, 12), 12, 3.5)); });
+    [](QPainter& painter) {
+        QPainterPath pipe = ringPath(QPointF(12, 12), 12, 3.5);
+        pipe.addRect(QRectF(11, 0, 2, 3.5));
+        drawIconStrip(painter, pipe);
+    });
 
 const ArtRegistrar weldPipeSection(QStringLiteral("images/sections/weld_pipe.png"), QSize(292, 312),
     [](QPainter& painter) {
@@ -194,7 +198,13 @@ const QString kBallNote1 = QStringLiteral("面积：过球心的截面(cm²)");
 const QString kBallNote2 = QStringLiteral("重量：每个球(kg)　表面积：每个球的外表面(m²)");
 
 const ArtRegistrar weldBallIcon(QStringLiteral("images/icons/weld_ball.png"), QSize(128, 32),
-    [](QPainter& painter) { drawIconStrip(painter, ringPath(QPointF(12, 12), 12, 2.5)); });
+    [](QPainter& painter) {
+        // A shell with its equator seam, so the ball does not read as a pipe.
+        QPainterPath ball = ringPath(QPointF(12, 12), 12, 2.5);
+        ball.addEllipse(QPointF(12, 12), 9.5, 3.5);
+        ball.addEllipse(QPointF(12, 12), 9.5, 2.2);
+        drawIconStrip(painter, ball);
+    });
 
 const ArtRegistrar weldBallSection(QStringLiteral("images/sections/weld_ball.png"), QSize(292, 312),
     [](QPainter& painter) {
