@@ -68,10 +68,11 @@ private slots:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("subtype");
+        QTest::addColumn<QString>("wallColumn");
         QTest::addColumn<int>("rows");
-        QTest::newRow("seamless GB/T 17395") << QStringLiteral("GB17395_PIPE") << 12101 << 395;
-        QTest::newRow("welded ordinary GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12201 << 11;
-        QTest::newRow("welded thickened GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12202 << 11;
+        QTest::newRow("seamless GB/T 17395") << QStringLiteral("GB17395_PIPE") << 12101 << QStringLiteral("WALL") << 399;
+        QTest::newRow("welded ordinary GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12201 << QStringLiteral("TWALL") << 11;
+        QTest::newRow("welded thickened GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12202 << QStringLiteral("TWALL") << 11;
     }
 
     // W = 0.0246615 (D - S) S, 3 decimals below 1 kg/m, else 2; area and
@@ -80,6 +81,7 @@ private slots:
     {
         QFETCH(QString, table);
         QFETCH(int, subtype);
+        QFETCH(QString, wallColumn);
         QFETCH(int, rows);
         const QVector<Row> pipes = this->table(table, subtype);
         QCOMPARE(pipes.size(), rows);
@@ -88,9 +90,8 @@ private slots:
         for (const Row& row : pipes) {
             const QString strDesig = row.value(QStringLiteral("DESIG"));
             const double D = row.value(QStringLiteral("DOUT")).toDouble();
-            const double S = row.value(QStringLiteral("WALL")).toDouble();
-            QCOMPARE(strDesig,
-                QStringLiteral("Φ%1×%2").arg(row.value(QStringLiteral("DOUT")), row.value(QStringLiteral("WALL"))));
+            const double S = row.value(wallColumn).toDouble();
+            QCOMPARE(strDesig, QStringLiteral("Φ%1×%2").arg(row.value(QStringLiteral("DOUT")), row.value(wallColumn)));
             QVERIFY2(!designations.contains(strDesig), qPrintable(strDesig));
             designations.insert(strDesig);
             QVERIFY2(D > dLastD || (D == dLastD && S > dLastS), qPrintable(strDesig));
@@ -139,8 +140,8 @@ private slots:
         for (int i = 0; i < ordinary.size(); ++i) {
             QCOMPARE(ordinary[i].value(QStringLiteral("DN")), thickened[i].value(QStringLiteral("DN")));
             QCOMPARE(ordinary[i].value(QStringLiteral("DOUT")), thickened[i].value(QStringLiteral("DOUT")));
-            QVERIFY(thickened[i].value(QStringLiteral("WALL")).toDouble()
-                > ordinary[i].value(QStringLiteral("WALL")).toDouble());
+            QVERIFY(thickened[i].value(QStringLiteral("TWALL")).toDouble()
+                > ordinary[i].value(QStringLiteral("TWALL")).toDouble());
         }
     }
 
@@ -196,7 +197,7 @@ private slots:
         const QVector<Row> bars = table(QStringLiteral("GB1499_REBAR"), subtype);
         QCOMPARE(bars.size(), rows);
         for (const Row& row : bars) {
-            const QString strD = row.value(QStringLiteral("DIA"));
+            const QString strD = row.value(QStringLiteral("DNOM"));
             const double d = strD.toDouble();
             QCOMPARE(row.value(QStringLiteral("DESIG")), QStringLiteral("Φ") + strD);
             const QString strA = row.value(QStringLiteral("ANOM"));
