@@ -221,6 +221,12 @@ private slots:
         for (const Row& label : CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM HEADERNAMES")))
             labelled.insert(label.value(QStringLiteral("INDEX")));
         const QFontMetrics remarkMetrics(QFont(QStringLiteral("微软雅黑"), 9));
+        const QFontMetrics captionMetrics(QFont(QStringLiteral("微软雅黑"), 8));
+        for (const Row& section : CatalogueCheck::rows(
+                 m_db, QStringLiteral("SELECT NAME FROM SECTIONTABLE WHERE ID BETWEEN 121 AND 199"))) {
+            const QString strName = section.value(QStringLiteral("NAME"));
+            QVERIFY2(captionMetrics.horizontalAdvance(strName) <= 52, qPrintable(strName));
+        }
         for (const Row& subtype : subtypes) {
             const QString strName = subtype.value(QStringLiteral("NAME"));
             const QStringList columns = subtype.value(QStringLiteral("SHOWCOLS")).split(QLatin1Char(','));
