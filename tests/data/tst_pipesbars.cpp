@@ -20,7 +20,8 @@ namespace {
 double ringInertia(double dOuter, double dWall)
 {
     auto polygonIx = [](double r) {
-        const int nSegments = 4096;
+        // Fine enough that the polygon falls short of the circle by 1e-7.
+        const int nSegments = 16384;
         double dIx = 0;
         for (int i = 0; i < nSegments; ++i) {
             const double a0 = 2 * M_PI * i / nSegments, a1 = 2 * M_PI * (i + 1) / nSegments;
@@ -28,9 +29,7 @@ double ringInertia(double dOuter, double dWall)
             const double cross = p.x() * q.y() - q.x() * p.y();
             dIx += cross * (p.y() * p.y() + p.y() * q.y() + q.y() * q.y());
         }
-        // An inscribed polygon falls short of the circle by its area ratio squared.
-        const double dRatio = (nSegments / (2 * M_PI)) * qSin(2 * M_PI / nSegments);
-        return dIx / 12 / (dRatio * dRatio);
+        return dIx / 12;
     };
     return polygonIx(dOuter / 2) - polygonIx(dOuter / 2 - dWall);
 }
