@@ -47,14 +47,14 @@ int significantFigures(const QString& strPrinted)
     return strDigits.size();
 }
 
-bool roundsTo(const QString& strPrinted, double dExact)
+bool roundsTo(const QString& strPrinted, double dExact, double dSlack)
 {
     bool bOk = false;
     const double dPrinted = strPrinted.toDouble(&bOk);
     if (!bOk)
         return false;
     const double dHalfUnit = 0.5 * qPow(10.0, -decimals(strPrinted));
-    return qAbs(dPrinted - dExact) <= dHalfUnit * (1 + 1e-9) + 1e-12;
+    return qAbs(dPrinted - dExact) <= dHalfUnit * (1 + 1e-9) + 1e-12 + dSlack;
 }
 
 QString mismatch(const QString& strWhat, const QString& strPrinted, double dExact)

@@ -24,8 +24,9 @@ int decimals(const QString& strPrinted);
 int significantFigures(const QString& strPrinted);
 
 // Whether the printed value is the exact value rounded at its own last digit
-// (within half a unit of it, with room for binary noise).
-bool roundsTo(const QString& strPrinted, double dExact);
+// (within half a unit of it, with room for binary noise and for dSlack, the
+// error of a numerical integration that stands for the exact value).
+bool roundsTo(const QString& strPrinted, double dExact, double dSlack = 0);
 
 // An explanation for a failed comparison.
 QString mismatch(const QString& strWhat, const QString& strPrinted, double dExact);

@@ -120,7 +120,7 @@ private slots:
                 const QString strWhat = strDesig + QLatin1Char(' ') + QString::fromLatin1(value.pszColumn);
                 QVERIFY2(hasFigures(strPrinted, value.nFigures), qPrintable(strWhat + QLatin1Char(' ') + strPrinted));
                 // The polygon integration agrees with the ring to about 1e-7.
-                QVERIFY2(roundsTo(strPrinted, value.dExact) || qAbs(strPrinted.toDouble() / value.dExact - 1) < 1e-6,
+                QVERIFY2(roundsTo(strPrinted, value.dExact, 1e-7 * value.dExact),
                     qPrintable(mismatch(strWhat, strPrinted, value.dExact)));
             }
             const QString strSurf = row.value(QStringLiteral("SURF"));
