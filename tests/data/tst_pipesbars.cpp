@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPointF>
 #include <QSet>
 #include <QSqlDatabase>
@@ -222,9 +223,14 @@ private slots:
         const QFontMetrics remarkMetrics(QFont(QStringLiteral("微软雅黑"), 9));
         const QFontMetrics captionMetrics(QFont(QStringLiteral("微软雅黑"), 8));
         for (const Row& section : CatalogueCheck::rows(
-                 m_db, QStringLiteral("SELECT NAME FROM SECTIONTABLE WHERE ID BETWEEN 121 AND 199"))) {
+                 m_db, QStringLiteral("SELECT * FROM SECTIONTABLE WHERE ID BETWEEN 121 AND 199"))) {
             const QString strName = section.value(QStringLiteral("NAME"));
             QVERIFY2(captionMetrics.horizontalAdvance(strName) <= 52, qPrintable(strName));
+            QCOMPARE(section.value(QStringLiteral("TYPE")), QStringLiteral("1"));
+            QCOMPARE(section.value(QStringLiteral("ICONCOUNT")), QStringLiteral("4"));
+            const QString strDir = QStringLiteral(TESSALY_PROGRAM_DIR);
+            QCOMPARE(QImage(strDir + section.value(QStringLiteral("ICON"))).size(), QSize(128, 32));
+            QCOMPARE(QImage(strDir + section.value(QStringLiteral("IMAGE"))).size(), QSize(292, 312));
         }
         for (const Row& subtype : subtypes) {
             const QString strName = subtype.value(QStringLiteral("NAME"));
