@@ -51,7 +51,10 @@ bool VersionResource::queryString(const QByteArray& block, const QString& strSub
     const std::wstring strQuery = strSubBlock.toStdWString();
     if (block.isEmpty() || !VerQueryValueW(block.constData(), strQuery.c_str(), &pData, &nLength) || !pData)
         return false;
-    *pValue = QString::fromWCharArray(static_cast<const wchar_t*>(pData));
+    // The text ends at its terminator, but never beyond the length Windows gives.
+    const QString strValue = QString::fromWCharArray(static_cast<const wchar_t*>(pData), int(nLength));
+    const int nEnd = strValue.indexOf(QChar(0));
+    *pValue = nEnd < 0 ? strValue : strValue.left(nEnd);
     return true;
 }
 
