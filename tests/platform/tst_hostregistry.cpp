@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 // The Linux host registry: hive files found through the XDG directories, key
@@ -13,6 +14,7 @@ class TestHostRegistry : public QObject
 private slots:
     void readsTypedValues_data();
     void readsTypedValues();
+    void readsUtf16Files();
     void neverCreatesFiles();
 };
 
@@ -120,6 +122,21 @@ void TestHostRegistry::readsTypedValues()
     QCOMPARE(HostRegistry::readText(key, name), text);
     QCOMPARE(HostRegistry::readInt(key, name), number);
     QCOMPARE(HostRegistry::readBool(key, name), flag);
+}
+
+void TestHostRegistry::readsUtf16Files()
+{
+    // The Windows registry editor exports UTF-16 with a byte-order mark.
+    RegistryFixture::writeUserHive(QString());
+    const QString strDir = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/tessaly/registry");
+    QVERIFY(QDir().mkpath(strDir));
+    QFile file(strDir + QStringLiteral("/HKEY_CURRENT_USER.reg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString strText = QStringLiteral("\uFEFFWindows Registry Editor Version 5.00\r\n\r\n") + kUserSection
+        + QStringLiteral("\"UserName\"=\"张工\"\r\n");
+    file.write(reinterpret_cast<const char*>(strText.utf16()), strText.size() * 2);
+    file.close();
+    QCOMPARE(HostRegistry::readText(kLum, QStringLiteral("UserName")), QStringLiteral("张工"));
 }
 
 void TestHostRegistry::neverCreatesFiles()
