@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QColor>
-#include <QLabel>
+#include "ZClickLabelBase.h"
 
 // One sub-type caption of the profile sub-menu: a clickable label that is
 // either checked (its checked colours) or not (normal colours, hover colours
 // under the mouse).
-class VelSubMenuItemButton : public QLabel {
+class VelSubMenuItemButton : public ZClickLabelBase<VelSubMenuItemButton> {
     Q_OBJECT
 public:
     explicit VelSubMenuItemButton(QWidget* parent = nullptr);
     ~VelSubMenuItemButton() override;
 
-    void setText(const QString& strText);
-    void setTextColor(const QColor& color);
-    void setHoverBackgroundColor(const QColor& color) { m_hoverBackground = color; }
     void setNormalBackgroundColor(const QColor& color) { m_normalBackground = color; }
     void setCheckedTextColor(const QColor& color) { m_checkedTextColor = color; }
     void setCheckedBackgroundColor(const QColor& color) { m_checkedBackground = color; }
@@ -33,20 +29,12 @@ public slots:
     void clickedReceived();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    void applyColors(const QColor& text, const QColor& background);
-
-    QColor m_normalTextColor;
-    QColor m_hoverTextColor;
     QColor m_checkedTextColor;
-    QColor m_hoverBackground;
     QColor m_normalBackground;
     QColor m_checkedBackground;
-    int m_nID = 0;
     bool m_bChecked = false;
 };

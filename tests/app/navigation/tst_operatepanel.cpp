@@ -17,23 +17,8 @@
 
 namespace {
 
-QString sectionRow(int nID, int nType, const QString& strName, int nOrder)
-{
-    return QStringLiteral("INSERT INTO SECTIONTABLE VALUES (%1, %2, '%3', %4, '', 4, '', NULL);")
-        .arg(nID)
-        .arg(nType)
-        .arg(strName)
-        .arg(nOrder);
-}
-
-QString subTypeRow(int nID, int nSection, const QString& strName, int nOrder)
-{
-    return QStringLiteral("INSERT INTO SUBTYPES VALUES (%1, %2, '%3', %4, NULL, NULL);")
-        .arg(nID)
-        .arg(nSection)
-        .arg(strName)
-        .arg(nOrder);
-}
+using StagedCatalogue::sectionRow;
+using StagedCatalogue::subTypeRow;
 
 // Welded 1 "焊接球", 2 "螺栓球", 3 "H型钢", 4 unnamed. Profiles 10..22 (13, so
 // the row pages): 10 has one row of sub-types, 11 two rows, 12 none. Related

@@ -9,6 +9,8 @@
 
 namespace {
 
+using StagedCatalogue::subTypeRow;
+
 // Category 10: ten names of five ideographs. At 12 pixels an ideograph each
 // name adds 60 + 17, so the ten fill exactly 770 pixels: one row.
 // 11: the same and one more name, which goes to row 2.
@@ -19,15 +21,6 @@ const QString kDigits = QStringLiteral("一二三四五六七八九十");
 QString fiveIdeographs(int i)
 {
     return QStringLiteral("型材子类") + kDigits.at(i % 10);
-}
-
-QString subTypeRow(int nID, int nSection, const QString& strName, int nOrder)
-{
-    return QStringLiteral("INSERT INTO SUBTYPES VALUES (%1, %2, '%3', %4, NULL, NULL);")
-        .arg(nID)
-        .arg(nSection)
-        .arg(strName)
-        .arg(nOrder);
 }
 
 QString catalogueSql()
