@@ -4,7 +4,8 @@
 
 // The image-strip button of ZCustomButton with a sticky selected look: once
 // clicked it shows its pressed frame while idle, until setSelected(false).
-class VelSMCustomButton : public ZStripButtonBase<VelSMCustomButton> {
+class VelSMCustomButton : public ZStripButtonBase<VelSMCustomButton>
+{
     Q_OBJECT
 public:
     explicit VelSMCustomButton(QWidget* parent = nullptr);

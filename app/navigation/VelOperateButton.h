@@ -8,7 +8,8 @@ class VelSMCustomButton;
 
 // One category of an operate row: a 32 x 32 picture button over its caption.
 // The picture button's selected state is the category's checked state.
-class VelOperateButton : public QWidget {
+class VelOperateButton : public QWidget
+{
     Q_OBJECT
 public:
     VelOperateButton(const QString& strImgPath, int nImgCount, const QString& strText, QWidget* parent = nullptr);

@@ -10,7 +10,8 @@ class VelOperateButton;
 
 // A strip of operate buttons, one per category, at a pitch of 58 pixels. At
 // most one button is checked; the list reports the checked category's ID.
-class VelOperateButtonListWidget : public QWidget {
+class VelOperateButtonListWidget : public QWidget
+{
     Q_OBJECT
 public:
     VelOperateButtonListWidget(const QList<SectionInfo>& items, QWidget* parent = nullptr);

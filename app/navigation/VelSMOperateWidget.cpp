@@ -65,15 +65,15 @@ VelSMOperateWidget::VelSMOperateWidget(QWidget* parent)
     m_pSubMenu->hide();
 
     // For a profile choice the sub-menu is rebuilt before this panel's own slot runs.
-    connect(m_pXingCaiScroller, &VelScrollWidget::checked, m_pSubMenu,
-        &VelSMXingCaiSubMenuWidget::slotXingCaiCheckedID);
+    connect(
+        m_pXingCaiScroller, &VelScrollWidget::checked, m_pSubMenu, &VelSMXingCaiSubMenuWidget::slotXingCaiCheckedID);
     connect(m_pHanJieScroller, &VelScrollWidget::checked, this, &VelSMOperateWidget::slotHanJieCheckedID);
     connect(m_pXingCaiScroller, &VelScrollWidget::checked, this, &VelSMOperateWidget::slotXingCaiCheckedID);
     connect(m_pXingCaiScroller, &VelScrollWidget::sigPageHasTurned, this, &VelSMOperateWidget::slotPageHasTurned);
     connect(m_pSubMenu, &VelSMXingCaiSubMenuWidget::checked, this, &VelSMOperateWidget::sigXingCaiSubButtonClicked);
     connect(m_pSubMenu, &VelSMXingCaiSubMenuWidget::sigButtonTitle, this, &VelSMOperateWidget::slotSubMenuClicked);
-    connect(m_pSubMenu, &VelSMXingCaiSubMenuWidget::sigChangeOperaterHeight, this,
-        &VelSMOperateWidget::slotChangeHeight);
+    connect(
+        m_pSubMenu, &VelSMXingCaiSubMenuWidget::sigChangeOperaterHeight, this, &VelSMOperateWidget::slotChangeHeight);
 }
 
 QString VelSMOperateWidget::hanJieTitle(int nID) const

@@ -8,7 +8,8 @@ class VelSMXingCaiSubMenuWidget;
 // The navigation panel: the welded-item row and the profile row, with the
 // profile sub-menu below them while a profile is chosen. It grows and shrinks
 // with the sub-menu and reports the change.
-class VelSMOperateWidget : public QWidget {
+class VelSMOperateWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMOperateWidget(QWidget* parent = nullptr);

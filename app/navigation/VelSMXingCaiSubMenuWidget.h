@@ -10,7 +10,8 @@ class VelSubMenuItemButton;
 
 // The sub-types of the chosen profile category as captions in one row, or in
 // two when they do not fit (height 32 or 52). Exactly one caption is checked.
-class VelSMXingCaiSubMenuWidget : public QWidget {
+class VelSMXingCaiSubMenuWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMXingCaiSubMenuWidget(QWidget* parent = nullptr);

@@ -13,7 +13,8 @@ class ZCustomButton;
 // with page buttons at its ends (a 500 ms slide per page), masks under them,
 // and automatic page turns when a button near the right edge (or left of the
 // window) becomes checked.
-class VelScrollWidget : public QWidget {
+class VelScrollWidget : public QWidget
+{
     Q_OBJECT
 public:
     VelScrollWidget(const QList<SectionInfo>& items, QWidget* parent = nullptr);

@@ -5,7 +5,8 @@
 // One sub-type caption of the profile sub-menu: a clickable label that is
 // either checked (its checked colours) or not (normal colours, hover colours
 // under the mouse).
-class VelSubMenuItemButton : public ZClickLabelBase<VelSubMenuItemButton> {
+class VelSubMenuItemButton : public ZClickLabelBase<VelSubMenuItemButton>
+{
     Q_OBJECT
 public:
     explicit VelSubMenuItemButton(QWidget* parent = nullptr);

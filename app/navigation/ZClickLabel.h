@@ -4,7 +4,8 @@
 
 // Clickable text label with a hover text colour (and optionally a hover
 // background); clicked() on a left-button release inside it.
-class ZClickLabel : public ZClickLabelBase<ZClickLabel> {
+class ZClickLabel : public ZClickLabelBase<ZClickLabel>
+{
     Q_OBJECT
 public:
     explicit ZClickLabel(QWidget* parent = nullptr);

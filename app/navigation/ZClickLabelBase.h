@@ -9,8 +9,8 @@
 // their style sheets, and the click on a left-button release inside the label.
 // Derived declares clicked() and checked(int), connects clicked() to its
 // clickedReceived() slot, which calls announceChecked().
-template <class Derived>
-class ZClickLabelBase : public QLabel {
+template <class Derived> class ZClickLabelBase : public QLabel
+{
 public:
     explicit ZClickLabelBase(QWidget* parent)
         : QLabel(parent)
@@ -42,8 +42,8 @@ protected:
     void applyColors(const QColor& text, const QColor& background)
     {
         if (background.isValid())
-            setStyleSheet(QStringLiteral("%1 {color: %2;background-color: %3}")
-                              .arg(className(), text.name(), background.name()));
+            setStyleSheet(
+                QStringLiteral("%1 {color: %2;background-color: %3}").arg(className(), text.name(), background.name()));
         else
             setStyleSheet(QStringLiteral("%1 {color: %2}").arg(className(), text.name()));
     }

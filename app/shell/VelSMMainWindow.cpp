@@ -2,13 +2,13 @@
 
 #include "LumUserDataLogUtils.h"
 #include "TessPlatform.h"
+#include "VelOperateButtonListWidget.h"
 #include "VelRightWebWindow.h"
 #include "VelSMCartoonWindow.h"
 #include "VelSMCentralWidget.h"
-#include "VelOperateButtonListWidget.h"
 #include "VelSMOperateWidget.h"
-#include "VelScrollWidget.h"
 #include "VelSMStatusWidget.h"
+#include "VelScrollWidget.h"
 #include "ZCustomDlgTitleWidget.h"
 
 #include <QHBoxLayout>

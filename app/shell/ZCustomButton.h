@@ -6,7 +6,8 @@
 // side (normal, hover, pressed, disabled); setImage fixes it to one frame's
 // size (a stateCount of 0 means 4 frames, an empty path drops the picture).
 // Users connect clicked().
-class ZCustomButton : public ZStripButtonBase<ZCustomButton> {
+class ZCustomButton : public ZStripButtonBase<ZCustomButton>
+{
     Q_OBJECT
 public:
     explicit ZCustomButton(QWidget* parent = nullptr);

@@ -19,7 +19,8 @@
 
 namespace {
 
-struct HelpPage {
+struct HelpPage
+{
     const char16_t* pText;
     const char* pPath;
 };

@@ -12,7 +12,8 @@ class ZCustomButton;
 // The painted title bar of the frameless main window: name and slogan, the
 // help drop-down, the stay-on-top switch, minimise and close, and dragging the
 // window (the bar's parent) by the bar.
-class ZCustomDlgTitleWidget : public QFrame {
+class ZCustomDlgTitleWidget : public QFrame
+{
     Q_OBJECT
 public:
     explicit ZCustomDlgTitleWidget(QWidget* parent = nullptr);

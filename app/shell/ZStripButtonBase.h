@@ -9,8 +9,8 @@
 // no auto-default, the strip look, press and hover bookkeeping, the swallowed
 // space key and the painting. Derived declares signalEnter()/signalLeave() and
 // selectedLook() (whether the idle look is the pressed frame).
-template <class Derived>
-class ZStripButtonBase : public QPushButton {
+template <class Derived> class ZStripButtonBase : public QPushButton
+{
 public:
     explicit ZStripButtonBase(QWidget* parent)
         : QPushButton(parent)

@@ -69,8 +69,8 @@ bool ZStripButtonLook::paintBody(QPushButton* pButton, State state) const
             painter.drawPixmap(pButton->rect(), m_strip);
         } else {
             const int nFrame = frameForState(state, m_nFrameCount);
-            painter.drawPixmap(pButton->rect(), m_strip,
-                QRect(nFrame * m_nFrameWidth, 0, m_nFrameWidth, m_nFrameHeight));
+            painter.drawPixmap(
+                pButton->rect(), m_strip, QRect(nFrame * m_nFrameWidth, 0, m_nFrameWidth, m_nFrameHeight));
         }
         return true;
     }

@@ -10,7 +10,8 @@ class QPushButton;
 // The look of the image-strip buttons (ZStripButtonBase): the strip of up to
 // four frames side by side (normal, hover, pressed, disabled), the press and
 // hover bookkeeping and the painting.
-class ZStripButtonLook {
+class ZStripButtonLook
+{
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include <windows.h>
+
+// shellapi.h needs the types of windows.h.
 #include <shellapi.h>
 
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)

@@ -65,8 +65,7 @@ void drawChevronStrip(QPainter& painter, int nFrameWidth, bool bPointsRight)
     }
 }
 
-const ArtRegistrar panelBackground(
-    QStringLiteral("Image/截面操作区-背景.png"), QSize(1, 133), drawPanelBackground);
+const ArtRegistrar panelBackground(QStringLiteral("Image/截面操作区-背景.png"), QSize(1, 133), drawPanelBackground);
 
 const ArtRegistrar weldedTab(QStringLiteral("Image/焊接.png"), QSize(30, 48), [](QPainter& painter) {
     drawRowTab(painter, QStringLiteral("焊接"), QColor(0x5d, 0xa3, 0xe8), QColor(0x3b, 0x7f, 0xc9));

@@ -32,10 +32,10 @@ QString entry(const QString& strEvent, const QString& strDetail1, const QString&
 // The linker's --wrap sends calls of LumUserDataLogUtils::logManualOperation
 // and ::logAutoSend here; __real_ names the original functions.
 extern "C" {
-void __real__ZN19LumUserDataLogUtils18logManualOperationERK7QStringS2_S2_S2_S2_S2_(const QString&,
-    const QString&, const QString&, const QString&, const QString&, const QString&);
-void __real__ZN19LumUserDataLogUtils11logAutoSendERK7QStringS2_S2_S2_S2_S2_(const QString&, const QString&,
-    const QString&, const QString&, const QString&, const QString&);
+void __real__ZN19LumUserDataLogUtils18logManualOperationERK7QStringS2_S2_S2_S2_S2_(
+    const QString&, const QString&, const QString&, const QString&, const QString&, const QString&);
+void __real__ZN19LumUserDataLogUtils11logAutoSendERK7QStringS2_S2_S2_S2_S2_(
+    const QString&, const QString&, const QString&, const QString&, const QString&, const QString&);
 
 void __wrap__ZN19LumUserDataLogUtils18logManualOperationERK7QStringS2_S2_S2_S2_S2_(const QString& strEvent,
     const QString& strDetail1, const QString& strDetail2, const QString& strUser, const QString& strPlatform,

@@ -33,7 +33,8 @@ QList<bool> checkedStates(const VelOperateButtonListWidget& list)
 
 } // namespace
 
-class TestOperateButtons : public QObject {
+class TestOperateButtons : public QObject
+{
     Q_OBJECT
 private slots:
     void geometry_data();

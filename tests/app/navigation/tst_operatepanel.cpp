@@ -42,7 +42,8 @@ QString catalogueSql()
 
 // The panel in a shown, frameless window, with every signal it sends recorded
 // in one list, in order.
-struct Panel {
+struct Panel
+{
     Panel()
     {
         window.setWindowFlags(Qt::FramelessWindowHint);
@@ -115,7 +116,8 @@ bool markedNear(const QImage& image, int x, int y)
 
 } // namespace
 
-class TestOperatePanel : public QObject {
+class TestOperatePanel : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -165,17 +167,24 @@ void TestOperatePanel::heights_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<QStringList>("offsets");
     QTest::addColumn<bool>("subMenuShown");
-    QTest::newRow("profile with one row") << QStringList({ QStringLiteral("p10") }) << 166 << QStringList({ QStringLiteral("32") }) << true;
-    QTest::newRow("profile with two rows") << QStringList({ QStringLiteral("p11") }) << 186 << QStringList({ QStringLiteral("52") }) << true;
-    QTest::newRow("profile without sub-types") << QStringList({ QStringLiteral("p12") }) << 166 << QStringList({ QStringLiteral("32") }) << true;
-    QTest::newRow("one row to two") << QStringList({ QStringLiteral("p10"), QStringLiteral("p11") }) << 186 << QStringList({ QStringLiteral("32"), QStringLiteral("20") }) << true;
-    QTest::newRow("two rows to one") << QStringList({ QStringLiteral("p11"), QStringLiteral("p10") }) << 166 << QStringList({ QStringLiteral("52"), QStringLiteral("-20") }) << true;
-    QTest::newRow("same profile again") << QStringList({ QStringLiteral("p11"), QStringLiteral("p11") }) << 186 << QStringList({ QStringLiteral("52"), QStringLiteral("0") }) << true;
-    QTest::newRow("welded closes one row") << QStringList({ QStringLiteral("p10"), QStringLiteral("w1") }) << 134 << QStringList({ QStringLiteral("32"), QStringLiteral("-32") })
-                                           << false;
-    QTest::newRow("welded closes two rows") << QStringList({ QStringLiteral("p11"), QStringLiteral("w3") }) << 134 << QStringList({ QStringLiteral("52"), QStringLiteral("-52") })
-                                            << false;
-    QTest::newRow("welded with the sub-menu hidden") << QStringList({ QStringLiteral("w3"), QStringLiteral("w2") }) << 134 << QStringList() << false;
+    QTest::newRow("profile with one row")
+        << QStringList({ QStringLiteral("p10") }) << 166 << QStringList({ QStringLiteral("32") }) << true;
+    QTest::newRow("profile with two rows")
+        << QStringList({ QStringLiteral("p11") }) << 186 << QStringList({ QStringLiteral("52") }) << true;
+    QTest::newRow("profile without sub-types")
+        << QStringList({ QStringLiteral("p12") }) << 166 << QStringList({ QStringLiteral("32") }) << true;
+    QTest::newRow("one row to two") << QStringList({ QStringLiteral("p10"), QStringLiteral("p11") }) << 186
+                                    << QStringList({ QStringLiteral("32"), QStringLiteral("20") }) << true;
+    QTest::newRow("two rows to one") << QStringList({ QStringLiteral("p11"), QStringLiteral("p10") }) << 166
+                                     << QStringList({ QStringLiteral("52"), QStringLiteral("-20") }) << true;
+    QTest::newRow("same profile again") << QStringList({ QStringLiteral("p11"), QStringLiteral("p11") }) << 186
+                                        << QStringList({ QStringLiteral("52"), QStringLiteral("0") }) << true;
+    QTest::newRow("welded closes one row") << QStringList({ QStringLiteral("p10"), QStringLiteral("w1") }) << 134
+                                           << QStringList({ QStringLiteral("32"), QStringLiteral("-32") }) << false;
+    QTest::newRow("welded closes two rows") << QStringList({ QStringLiteral("p11"), QStringLiteral("w3") }) << 134
+                                            << QStringList({ QStringLiteral("52"), QStringLiteral("-52") }) << false;
+    QTest::newRow("welded with the sub-menu hidden")
+        << QStringList({ QStringLiteral("w3"), QStringLiteral("w2") }) << 134 << QStringList() << false;
 }
 
 void TestOperatePanel::heights()
@@ -232,8 +241,8 @@ void TestOperatePanel::profileClickOrder()
         QStringList({ QStringLiteral("sub:1001"), QStringLiteral("title:冷弯"), QStringLiteral("title:冷弯"),
             QStringLiteral("height:32"), QStringLiteral("profile:10"), QStringLiteral("related:焊接H型钢") }));
     QCOMPARE(UsageTraceRecorder::manualEvents(),
-        QStringList({ QStringLiteral("Tessakit/点击型材子菜单/|冷弯|"), QStringLiteral("Tessakit/点击型材子菜单/|冷弯|"),
-            QStringLiteral("Tessakit/点击型材按钮/工字钢|10|") }));
+        QStringList({ QStringLiteral("Tessakit/点击型材子菜单/|冷弯|"),
+            QStringLiteral("Tessakit/点击型材子菜单/|冷弯|"), QStringLiteral("Tessakit/点击型材按钮/工字钢|10|") }));
     QCOMPARE(checkedID(panel.welded()), -1);
 
     // A sub-type click goes out as the panel's sub-type signal and title.
@@ -291,8 +300,9 @@ void TestOperatePanel::weldedJumps()
     panel.pPanel->slotCheckHanJieItemByID(id);
     QCOMPARE(checkedID(panel.welded()), checked);
     QCOMPARE(checkedID(panel.profiles()), -1);
-    QCOMPARE(panel.record, QStringList({ QStringLiteral("height:-52"), QStringLiteral("title:") + title,
-                               QStringLiteral("welded:%1").arg(id) }));
+    QCOMPARE(panel.record,
+        QStringList(
+            { QStringLiteral("height:-52"), QStringLiteral("title:") + title, QStringLiteral("welded:%1").arg(id) }));
     QCOMPARE(panel.pPanel->height(), 134);
 }
 

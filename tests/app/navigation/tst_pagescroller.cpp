@@ -28,7 +28,8 @@ QList<SectionInfo> items(int nCount)
 }
 
 // A shown, frameless window holding one row at (40, 10), as the operate panel would.
-struct Row {
+struct Row
+{
     explicit Row(int nCount)
     {
         window.setWindowFlags(Qt::FramelessWindowHint);
@@ -64,7 +65,8 @@ bool turn(VelScrollWidget* pScroller, const QList<int>& turns)
 
 } // namespace
 
-class TestPageScroller : public QObject {
+class TestPageScroller : public QObject
+{
     Q_OBJECT
 private slots:
     void init();

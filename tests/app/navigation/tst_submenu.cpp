@@ -55,7 +55,8 @@ void send(QWidget* pWidget, QEvent::Type type)
 
 } // namespace
 
-class TestSubMenu : public QObject {
+class TestSubMenu : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();

@@ -23,7 +23,8 @@ namespace {
 const QPoint kGrip(10, 10);
 
 // The bar in a frameless window at (1, 1), as the main window holds it.
-struct Bar {
+struct Bar
+{
     explicit Bar(int nWidth = 790)
     {
         window.setWindowFlags(Qt::FramelessWindowHint);
@@ -37,8 +38,8 @@ struct Bar {
 
     void move(const QPoint& delta, Qt::MouseButtons buttons = Qt::LeftButton)
     {
-        QMouseEvent event(QEvent::MouseMove, kGrip + delta, pBar->mapToGlobal(kGrip + delta), Qt::NoButton, buttons,
-            Qt::NoModifier);
+        QMouseEvent event(
+            QEvent::MouseMove, kGrip + delta, pBar->mapToGlobal(kGrip + delta), Qt::NoButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(pBar, &event);
     }
 
@@ -55,7 +56,8 @@ QColor pixel(QWidget* pWidget, int x, int y)
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
-class TestTitleBar : public QObject {
+class TestTitleBar : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -142,8 +144,8 @@ void TestTitleBar::pressesThatDoNotDrag_data()
     QTest::newRow("right button") << int(Qt::RightButton) << 10 << int(Qt::RightButton);
     QTest::newRow("on the close-button strip") << int(Qt::LeftButton) << 790 - 16 << int(Qt::LeftButton);
     QTest::newRow("last pixel of the strip") << int(Qt::LeftButton) << 789 << int(Qt::LeftButton);
-    QTest::newRow("both buttons held while moving") << int(Qt::LeftButton) << 10
-                                                    << int(Qt::LeftButton | Qt::RightButton);
+    QTest::newRow("both buttons held while moving")
+        << int(Qt::LeftButton) << 10 << int(Qt::LeftButton | Qt::RightButton);
 }
 
 void TestTitleBar::pressesThatDoNotDrag()

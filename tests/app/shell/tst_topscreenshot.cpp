@@ -8,16 +8,19 @@
 #include "VelOperateButtonListWidget.h"
 #include "VelSMCentralWidget.h"
 #include "VelSMCustomButton.h"
+#include "VelSMDrawLineMenu.h"
 #include "VelSMMainWindow.h"
 #include "VelSMOperateWidget.h"
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "VelScrollWidget.h"
+#include "ZClickLabel.h"
 #include "ZCustomDlgTitleWidget.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace {
 
@@ -36,7 +39,8 @@ bool copyTree(const QString& strFrom, const QString& strTo)
 
 } // namespace
 
-class TestTopScreenshot : public QObject {
+class TestTopScreenshot : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -70,8 +74,7 @@ void TestTopScreenshot::topHalf()
     QCOMPARE(welded.first()->icon()->frameCount(), 4);
     QCOMPARE(window.height(), 559 + 2);
     QTest::qWait(200); // let the window manager settle before the picture
-    QVERIFY(window.grab(QRect(0, 0, window.width(), 200))
-                .save(QStringLiteral(SCREENSHOT_DIR "/navigation-top.png")));
+    QVERIFY(window.grab(QRect(0, 0, window.width(), 200)).save(QStringLiteral(SCREENSHOT_DIR "/navigation-top.png")));
 
     const int nHeight = window.height();
     QTest::mouseClick(profiles.first()->icon(), Qt::LeftButton);
@@ -83,6 +86,17 @@ void TestTopScreenshot::topHalf()
     QTest::qWait(200);
     QVERIFY(window.grab(QRect(0, 0, window.width(), 240))
                 .save(QStringLiteral(SCREENSHOT_DIR "/navigation-top-profile.png")));
+
+    // The help menu joins the tab drawn around the help entry.
+    ZCustomDlgTitleWidget* pTitle = window.titleWidget();
+    QTest::mouseClick(pTitle->helpLabel(), Qt::LeftButton);
+    QTRY_VERIFY(pTitle->helpMenu()->isVisible());
+    QTest::qWait(200);
+    const QPoint corner = pTitle->mapToGlobal(QPoint(pTitle->width() - 220, 0));
+    QVERIFY(window.screen()
+                ->grabWindow(0, corner.x(), corner.y(), 220, 120)
+                .save(QStringLiteral(SCREENSHOT_DIR "/navigation-help-menu.png")));
+    pTitle->helpMenu()->hide();
 
     // Dragging by the title bar moves the window.
     ZCustomDlgTitleWidget* pBar = window.titleWidget();

@@ -14,7 +14,8 @@ void sendEnterLeave(QWidget* pWidget, QEvent::Type type)
 
 } // namespace
 
-class TestClickLabel : public QObject {
+class TestClickLabel : public QObject
+{
     Q_OBJECT
 private slots:
     void release_data();
@@ -60,16 +61,15 @@ void TestClickLabel::hoverSheets_data()
     QTest::addColumn<QColor>("hoverBackground");
     QTest::addColumn<QString>("enterSheet");
     QTest::addColumn<QString>("leaveSheet");
-    QTest::newRow("text, hover background")
-        << QStringLiteral("帮助") << QColor(QStringLiteral("#DCEDFC"))
-        << QStringLiteral("ZClickLabel {color: #ff0000;background-color: #dcedfc}")
+    QTest::newRow("text, hover background") << QStringLiteral("帮助") << QColor(QStringLiteral("#DCEDFC"))
+                                            << QStringLiteral("ZClickLabel {color: #ff0000;background-color: #dcedfc}")
+                                            << QStringLiteral("ZClickLabel {color: #666666;}");
+    QTest::newRow("text, no hover background")
+        << QStringLiteral("帮助") << QColor() << QStringLiteral("ZClickLabel {color: #ff0000}")
         << QStringLiteral("ZClickLabel {color: #666666;}");
-    QTest::newRow("text, no hover background") << QStringLiteral("帮助") << QColor()
-                                               << QStringLiteral("ZClickLabel {color: #ff0000}")
-                                               << QStringLiteral("ZClickLabel {color: #666666;}");
-    QTest::newRow("no text keeps its sheet") << QString() << QColor(QStringLiteral("#DCEDFC"))
-                                             << QStringLiteral("ZClickLabel {color: #666666;}")
-                                             << QStringLiteral("ZClickLabel {color: #666666;}");
+    QTest::newRow("no text keeps its sheet")
+        << QString() << QColor(QStringLiteral("#DCEDFC")) << QStringLiteral("ZClickLabel {color: #666666;}")
+        << QStringLiteral("ZClickLabel {color: #666666;}");
 }
 
 void TestClickLabel::hoverSheets()

@@ -74,7 +74,8 @@ QRgb centrePixel(QWidget* pWidget)
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Action)
 
-class TestStripButtons : public QObject {
+class TestStripButtons : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
