@@ -19,44 +19,45 @@ QJsonArray CommonImpl::getHanJieSectionList()
     return sectionList(0);
 }
 
-QJsonArray CommonImpl::sectionList(int nType)
+QJsonArray CommonImpl::listRecords(
+    const QString& strQuery, const QString& strFailureMessage, const std::function<QJsonObject(const QSqlQuery&)>& toRecord)
 {
     SectionDb::openSectionDb();
     QJsonArray records;
     QSqlQuery query(SectionDb::database());
-    if (!SectionDb::exec(query, QStringLiteral("SELECT * FROM SECTIONTABLE WHERE TYPE = %1").arg(nType),
-            QStringLiteral("load sectionInfo error")))
+    if (!SectionDb::exec(query, strQuery, strFailureMessage))
         return records;
-    const QString strDir = SectionDb::programDirPath();
-    while (query.next()) {
-        QJsonObject record;
-        record.insert(QStringLiteral("id"), query.value(QStringLiteral("ID")).toInt());
-        record.insert(QStringLiteral("name"), query.value(QStringLiteral("NAME")).toString());
-        record.insert(QStringLiteral("index"), query.value(QStringLiteral("ORDER")).toInt());
-        // The stored ICON carries its own leading "/".
-        record.insert(QStringLiteral("imgPath"), QString(strDir + query.value(QStringLiteral("ICON")).toString()));
-        record.insert(QStringLiteral("imgCount"), query.value(QStringLiteral("ICONCOUNT")).toInt());
-        records.append(record);
-    }
+    while (query.next())
+        records.append(toRecord(query));
     return records;
+}
+
+QJsonArray CommonImpl::sectionList(int nType)
+{
+    const QString strDir = SectionDb::programDirPath();
+    return listRecords(QStringLiteral("SELECT * FROM SECTIONTABLE WHERE TYPE = %1").arg(nType),
+        QStringLiteral("load sectionInfo error"), [&strDir](const QSqlQuery& query) {
+            QJsonObject record;
+            record.insert(QStringLiteral("id"), query.value(QStringLiteral("ID")).toInt());
+            record.insert(QStringLiteral("name"), query.value(QStringLiteral("NAME")).toString());
+            record.insert(QStringLiteral("index"), query.value(QStringLiteral("ORDER")).toInt());
+            // The stored ICON carries its own leading "/".
+            record.insert(QStringLiteral("imgPath"), QString(strDir + query.value(QStringLiteral("ICON")).toString()));
+            record.insert(QStringLiteral("imgCount"), query.value(QStringLiteral("ICONCOUNT")).toInt());
+            return record;
+        });
 }
 
 QJsonArray CommonImpl::getSubTypeList(int nSectionID)
 {
-    SectionDb::openSectionDb();
-    QJsonArray records;
-    QSqlQuery query(SectionDb::database());
-    if (!SectionDb::exec(query, QStringLiteral("SELECT * FROM SUBTYPES WHERE SECTIONID = %1").arg(nSectionID),
-            QStringLiteral("load subtypes error")))
-        return records;
-    while (query.next()) {
-        QJsonObject record;
-        record.insert(QStringLiteral("id"), query.value(QStringLiteral("ID")).toInt());
-        record.insert(QStringLiteral("name"), query.value(QStringLiteral("NAME")).toString());
-        record.insert(QStringLiteral("index"), query.value(QStringLiteral("ORDER")).toInt());
-        records.append(record);
-    }
-    return records;
+    return listRecords(QStringLiteral("SELECT * FROM SUBTYPES WHERE SECTIONID = %1").arg(nSectionID),
+        QStringLiteral("load subtypes error"), [](const QSqlQuery& query) {
+            QJsonObject record;
+            record.insert(QStringLiteral("id"), query.value(QStringLiteral("ID")).toInt());
+            record.insert(QStringLiteral("name"), query.value(QStringLiteral("NAME")).toString());
+            record.insert(QStringLiteral("index"), query.value(QStringLiteral("ORDER")).toInt());
+            return record;
+        });
 }
 
 void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QString& strRemark)

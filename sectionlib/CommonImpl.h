@@ -2,6 +2,12 @@
 
 #include "VelCommonIntf.h"
 
+#include <QJsonObject>
+
+#include <functional>
+
+class QSqlQuery;
+
 // The library's interface object. It keeps no state: every operation asks
 // Section.db afresh through the one default connection.
 class CommonImpl final : public VelCommonIntf {
@@ -14,5 +20,8 @@ public:
     VelHanJieWidget* createSectionImage(QWidget* pParent) override;
 
 private:
+    // Registers the connection anew, runs strQuery and makes one record per row.
+    static QJsonArray listRecords(const QString& strQuery, const QString& strFailureMessage,
+        const std::function<QJsonObject(const QSqlQuery&)>& toRecord);
     static QJsonArray sectionList(int nType);
 };

@@ -60,6 +60,14 @@ VelSMMainWindow::VelSMMainWindow(QWidget* parent)
     pOuterLayout->addLayout(pLeftColumn);
     pOuterLayout->addSpacing(1); // the separator line is painted here
     pOuterLayout->addLayout(pRightColumn);
+    // Spare width goes to the far right, so the 790-pixel column, the separator
+    // gap and the side window keep their places.
+    pOuterLayout->addStretch(1);
+    // setMinimumSize has already given the window 790 x 559, which would stay its
+    // size and squeeze the 790-pixel column and the status bar into the border;
+    // take the size the layout asks for instead (adjustSize would cap it to a
+    // fraction of a small screen).
+    resize(sizeHint().expandedTo(minimumSize()));
 
     m_pCartoonWindow = new VelSMCartoonWindow(this);
     m_pCartoonWindow->setFixedSize(42, 120);

@@ -1,0 +1,88 @@
+// Stay-on-top reaches a real window manager: under Xvfb with openbox the
+// window's _NET_WM_STATE holds _NET_WM_STATE_ABOVE exactly while it is on.
+#include "TessPlatform.h"
+#include "TestMain.h"
+#include "VelSMMainWindow.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+bool hasAboveState(WId window)
+{
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (!pDisplay)
+        return false;
+    const Atom stateAtom = XInternAtom(pDisplay, "_NET_WM_STATE", False);
+    const Atom aboveAtom = XInternAtom(pDisplay, "_NET_WM_STATE_ABOVE", False);
+    Atom type = None;
+    int nFormat = 0;
+    unsigned long nItems = 0;
+    unsigned long nAfter = 0;
+    unsigned char* pData = nullptr;
+    bool bAbove = false;
+    if (XGetWindowProperty(pDisplay, static_cast<Window>(window), stateAtom, 0, 64, False, XA_ATOM, &type, &nFormat,
+            &nItems, &nAfter, &pData)
+            == Success
+        && pData) {
+        const Atom* pAtoms = reinterpret_cast<const Atom*>(pData);
+        for (unsigned long i = 0; i < nItems; ++i)
+            bAbove = bAbove || pAtoms[i] == aboveAtom;
+        XFree(pData);
+    }
+    XCloseDisplay(pDisplay);
+    return bAbove;
+}
+
+} // namespace
+
+class TestTopMostX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void switchOnAndOff();
+    void setBeforeTheWindowIsMapped();
+    void offscreenDoesNothing();
+};
+
+void TestTopMostX11::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void TestTopMostX11::switchOnAndOff()
+{
+    VelSMMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(!hasAboveState(window.winId()));
+
+    window.setTopMost(true);
+    QTRY_VERIFY(hasAboveState(window.winId()));
+    QCOMPARE(window.windowFlags(), flags); // the switch never touches the flags
+
+    window.setTopMost(false);
+    QTRY_VERIFY(!hasAboveState(window.winId()));
+    QCOMPARE(window.windowFlags(), flags);
+}
+
+void TestTopMostX11::setBeforeTheWindowIsMapped()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.winId();
+    QVERIFY(TessPlatform::setWindowTopMost(&window, true));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(hasAboveState(window.winId()));
+}
+
+void TestTopMostX11::offscreenDoesNothing()
+{
+    QVERIFY(!TessPlatform::setWindowTopMost(nullptr, true));
+}
+
+TESSALY_TEST_MAIN(TestTopMostX11)
+#include "tst_topmost_x11.moc"
