@@ -2,11 +2,13 @@
 
 #include "LumUserDataLogUtils.h"
 #include "TessPlatform.h"
+#include "VelOperateButtonListWidget.h"
 #include "VelRightWebWindow.h"
 #include "VelSMCartoonWindow.h"
 #include "VelSMCentralWidget.h"
 #include "VelSMOperateWidget.h"
 #include "VelSMStatusWidget.h"
+#include "VelScrollWidget.h"
 #include "ZCustomDlgTitleWidget.h"
 
 #include <QHBoxLayout>
@@ -91,7 +93,7 @@ VelSMMainWindow::~VelSMMainWindow()
 
 void VelSMMainWindow::startUp()
 {
-    m_pCentralWidget->operateWidget()->checkFirstHanJieItem();
+    m_pCentralWidget->operateWidget()->hanJieScroller()->buttonList()->checkFirstItem();
     LumUserDataLogUtils::logAutoSend(QStringLiteral("Tessakit/启动"));
 }
 

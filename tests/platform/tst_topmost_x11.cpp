@@ -9,6 +9,29 @@
 
 namespace {
 
+// The window manager sets WM_STATE on a client window once it manages it;
+// a state request sent before that would go unheard.
+bool isManaged(WId window)
+{
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (!pDisplay)
+        return false;
+    const Atom wmState = XInternAtom(pDisplay, "WM_STATE", False);
+    Atom type = None;
+    int nFormat = 0;
+    unsigned long nItems = 0;
+    unsigned long nAfter = 0;
+    unsigned char* pData = nullptr;
+    const bool bManaged = XGetWindowProperty(pDisplay, static_cast<Window>(window), wmState, 0, 2, False,
+                              AnyPropertyType, &type, &nFormat, &nItems, &nAfter, &pData)
+            == Success
+        && type != None;
+    if (pData)
+        XFree(pData);
+    XCloseDisplay(pDisplay);
+    return bManaged;
+}
+
 bool hasAboveState(WId window)
 {
     Display* pDisplay = XOpenDisplay(nullptr);
@@ -56,6 +79,7 @@ void TestTopMostX11::switchOnAndOff()
     VelSMMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(isManaged(window.winId()), 20000);
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(!hasAboveState(window.winId()));
 
@@ -76,7 +100,7 @@ void TestTopMostX11::setBeforeTheWindowIsMapped()
     QVERIFY(TessPlatform::setWindowTopMost(&window, true));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(hasAboveState(window.winId()));
+    QTRY_VERIFY_WITH_TIMEOUT(hasAboveState(window.winId()), 20000);
 }
 
 void TestTopMostX11::offscreenDoesNothing()
