@@ -1,0 +1,95 @@
+#include "ZStripButtonLook.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, int nStateCount)
+{
+    if (strPath.isEmpty()) {
+        m_nFrameCount = 0;
+        m_strip = QPixmap();
+        return;
+    }
+    m_nFrameCount = nStateCount == 0 ? 4 : nStateCount;
+    m_strip.load(strPath);
+    m_nFrameWidth = m_strip.width() / m_nFrameCount;
+    m_nFrameHeight = m_strip.height();
+    pButton->setFixedSize(m_nFrameWidth, m_nFrameHeight);
+}
+
+ZStripButtonLook::State ZStripButtonLook::state(const QPushButton* pButton, bool bSelected) const
+{
+    if (!pButton->isEnabled())
+        return Disabled;
+    if (m_bPressed)
+        return Pressed;
+    if (m_bHovered)
+        return Hover;
+    return bSelected ? Pressed : Normal;
+}
+
+int ZStripButtonLook::frameForState(State state, int nFrameCount)
+{
+    if (state < nFrameCount)
+        return state;
+    if (state == Hover || state == Pressed)
+        return 1;
+    return 0;
+}
+
+void ZStripButtonLook::enter(QPushButton* pButton)
+{
+    m_bHovered = true;
+    if (pButton->isEnabled()) {
+        if (m_bHandCursor)
+            pButton->setCursor(m_hoverCursor);
+        pButton->update();
+    }
+}
+
+void ZStripButtonLook::leave(QPushButton* pButton)
+{
+    m_bHovered = false;
+    pButton->setCursor(Qt::ArrowCursor);
+    pButton->update();
+}
+
+void ZStripButtonLook::setHovered(QPushButton* pButton, bool bHovered)
+{
+    m_bHovered = bHovered;
+    pButton->update();
+}
+
+bool ZStripButtonLook::paintBody(QPushButton* pButton, State state) const
+{
+    QPainter painter(pButton);
+    if (m_nFrameCount > 0) {
+        pButton->setAutoFillBackground(false);
+        if (m_nFrameCount == 1) {
+            painter.drawPixmap(pButton->rect(), m_strip);
+        } else {
+            const int nFrame = frameForState(state, m_nFrameCount);
+            painter.drawPixmap(pButton->rect(), m_strip,
+                QRect(nFrame * m_nFrameWidth, 0, m_nFrameWidth, m_nFrameHeight));
+        }
+        return true;
+    }
+    const QColor background = m_bPressed ? m_pressedBackground : m_bHovered ? m_hoverBackground : m_normalBackground;
+    if (background.isValid()) {
+        painter.fillRect(pButton->rect(), background);
+        return true;
+    }
+    painter.setPen(QPen(Qt::gray, 1));
+    painter.drawRect(0, 0, pButton->width() - 1, pButton->height() - 1);
+    return false;
+}
+
+void ZStripButtonLook::paintText(QPushButton* pButton) const
+{
+    if (pButton->text().isEmpty())
+        return;
+    QPainter painter(pButton);
+    painter.setFont(pButton->font());
+    painter.setPen(pButton->isEnabled() && m_textColor.isValid() ? m_textColor : QColor(Qt::gray));
+    painter.drawText(pButton->rect(), Qt::AlignCenter, pButton->text());
+}
