@@ -1,6 +1,5 @@
 #include "VelNormTableModel.h"
 
-#include <QSqlRecord>
 
 VelNormTableModel::VelNormTableModel(QObject* parent)
     : QSqlQueryModel(parent)
@@ -24,12 +23,12 @@ void VelNormTableModel::queryChange()
     m_rows.clear();
     const int nRows = rowCount();
     m_rows.reserve(nRows);
+    const int nColumns = columnCount();
     for (int r = 0; r < nRows; ++r) {
-        const QSqlRecord row = record(r);
         QVector<QVariant> values;
-        values.reserve(row.count());
-        for (int c = 0; c < row.count(); ++c)
-            values.append(row.value(c));
+        values.reserve(nColumns);
+        for (int c = 0; c < nColumns; ++c)
+            values.append(QSqlQueryModel::data(index(r, c), Qt::DisplayRole));
         m_rows.append(values);
     }
 }
