@@ -1,5 +1,6 @@
 // The normative table view: loading, filtering through the search row, the
 // no-data hint, copying cells, against a fixture catalogue and the real Tesscore.
+#include "CommunitySite.h"
 #include "DataViewStage.h"
 #include "ModalBoxCatcher.h"
 #include "RecordingUsageTrace.h"
@@ -12,6 +13,9 @@
 #include "VelTableView.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
@@ -36,6 +40,15 @@ WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
     INSERT INTO T SELECT 102, 'S' || i, i FROM n;
 )SQL";
 
+// Stands in for the system browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
 const QString kCopyTip = QStringLiteral("小贴士：双击或者ctrl+c可以复制数据哦~");
 const QString kCopiedTip = QStringLiteral("小贴士：数据已复制到剪切板");
 
@@ -53,6 +66,7 @@ private slots:
     void noDataHint_data();
     void noDataHint();
     void weldLinkJumps();
+    void uploadLinkOpensBrowser();
     void allRowsKept_data();
     void allRowsKept();
     void doubleClickCopies();
@@ -233,6 +247,33 @@ void TestDataView::weldLinkJumps()
     emit m_pHint->secondTextView()->anchorClicked(QUrl(QStringLiteral("###")));
     QCOMPARE(jump.count(), 1);
     QCOMPARE(jump.first().first().toInt(), 1);
+}
+
+void TestDataView::uploadLinkOpensBrowser()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    m_pView->slotCurrentXingCaiID(11);
+    m_pView->loadDisplayData(100);
+    search(QStringLiteral("nothing"));
+    QTextBrowser* pFirst = m_pHint->firstTextView();
+    QVERIFY(!pFirst->isHidden());
+    QSignalSpy jump(m_pView, &VelSMDataViewWidget::sigJumpToCheckHanjieItemByID);
+
+    QTextCursor link = pFirst->document()->find(QStringLiteral("此处上传"));
+    QVERIFY(!link.isNull());
+    link.setPosition(link.selectionStart() + 1);
+    const QPoint at = pFirst->cursorRect(link).center();
+    QTest::mouseClick(pFirst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(recorder.urls.first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
+    QCOMPARE(jump.count(), 0);
+    QVERIFY(pFirst->toPlainText().contains(QStringLiteral("此处上传")));
+    QVERIFY(!m_pHint->isHidden());
 }
 
 void TestDataView::allRowsKept_data()
