@@ -14,12 +14,11 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -67,6 +66,7 @@ private slots:
     void noDataHint();
     void weldLinkJumps();
     void uploadLinkOpensBrowser();
+    void hintFrame();
     void allRowsKept_data();
     void allRowsKept();
     void doubleClickCopies();
@@ -274,6 +274,27 @@ void TestDataView::uploadLinkOpensBrowser()
     QCOMPARE(jump.count(), 0);
     QVERIFY(pFirst->toPlainText().contains(QStringLiteral("此处上传")));
     QVERIFY(!m_pHint->isHidden());
+}
+
+void TestDataView::hintFrame()
+{
+    // As the table view shows it: one of the two messages.
+    for (bool bFirst : { true, false }) {
+        VelSMDataViewFindNoDataWidget hint;
+        hint.firstTextView()->setVisible(bFirst);
+        hint.secondTextView()->setVisible(!bFirst);
+        hint.show();
+        QImage image(hint.size(), QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        hint.render(&image);
+        const int w = hint.width();
+        const int h = hint.height();
+        for (const QPoint& edge : { QPoint(0, 0), QPoint(w / 2, 0), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1),
+                 QPoint(0, h / 2), QPoint(w - 1, h - 1) })
+            QCOMPARE(image.pixelColor(edge), QColor(Qt::black));
+        for (const QPoint& inside : { QPoint(1, 1), QPoint(w / 2, 1), QPoint(w - 2, h - 2), QPoint(30, h / 2) })
+            QCOMPARE(image.pixelColor(inside), QColor(Qt::white));
+    }
 }
 
 void TestDataView::allRowsKept_data()
