@@ -104,7 +104,8 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
     }
 
     QSqlQuery headerQuery(SectionDb::database());
-    if (!SectionDb::exec(headerQuery, QStringLiteral("SELECT * FROM HEADERNAMES"), QStringLiteral("get headernames error")))
+    if (!SectionDb::exec(
+            headerQuery, QStringLiteral("SELECT * FROM HEADERNAMES"), QStringLiteral("get headernames error")))
         return;
 
     // Identifiers are matched exactly as written in SHOWCOLS: a blank after a comma is part of the name.

@@ -1,6 +1,5 @@
 #include "VelNormTableModel.h"
 
-
 VelNormTableModel::VelNormTableModel(QObject* parent)
     : QSqlQueryModel(parent)
 {

@@ -33,9 +33,8 @@ VelSMDataViewFindNoDataWidget::VelSMDataViewFindNoDataWidget(QWidget* parent)
     m_pPictureLabel->setFixedSize(picture.size());
 
     setUpTextView(m_pFirstTextView);
-    m_pFirstTextView->setText(
-        QStringLiteral("啊哦~你要搜索的数据暂时没有收录哦，如果您有该数据，可点击<a href='") + CommunitySite::baseUrl()
-        + QStringLiteral("/bbstopic.aspx?Tid=617'>此处上传</a> 哦~"));
+    m_pFirstTextView->setText(QStringLiteral("啊哦~你要搜索的数据暂时没有收录哦，如果您有该数据，可点击<a href='")
+        + CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617'>此处上传</a> 哦~"));
 
     setUpTextView(m_pSecondTextView);
     m_pSecondTextView->setText(QStringLiteral("跳转到焊接菜单"));

@@ -79,14 +79,14 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent)
 
     m_pFindNoDataWidget->hide();
 
-    connect(m_pSearchWidget, &VelSMDataViewWidgetSearch::sigSearchDataItem, this,
-        &VelSMDataViewWidget::slotSetSearchItem);
+    connect(
+        m_pSearchWidget, &VelSMDataViewWidgetSearch::sigSearchDataItem, this, &VelSMDataViewWidget::slotSetSearchItem);
     connect(m_pTableView, &VelTableView::doubleClicked, this, &VelSMDataViewWidget::slotDoubleClickedToCopy);
     connect(m_pTableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &VelSMDataViewWidget::slotChangeBackTip);
     connect(m_pTableView, &VelTableView::sigCopyKeyPressed, this, &VelSMDataViewWidget::slotCtrlCToTip);
-    connect(m_pFindNoDataWidget->secondTextView(), &QTextBrowser::anchorClicked, this,
-        &VelSMDataViewWidget::slotGetUrl);
+    connect(
+        m_pFindNoDataWidget->secondTextView(), &QTextBrowser::anchorClicked, this, &VelSMDataViewWidget::slotGetUrl);
     connect(m_pSearchWidget, &VelSMDataViewWidgetSearch::sigJumpToCheckXingCaiItemByID, this,
         &VelSMDataViewWidget::sigJumpToCheckXingCaiItemByID);
 }
@@ -136,8 +136,8 @@ void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)
         showNoDataHint();
     }
 
-    LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/数据搜索"), strSearch, QString(), QString(),
-        QString(), QString());
+    LumUserDataLogUtils::logManualOperation(
+        QStringLiteral("Tessakit/数据搜索"), strSearch, QString(), QString(), QString(), QString());
 }
 
 void VelSMDataViewWidget::showNoDataHint()
@@ -151,8 +151,8 @@ void VelSMDataViewWidget::showNoDataHint()
         pSecond->hide();
     } else {
         pSecond->show();
-        pSecond->setText(QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试<a href='###'>") + m_strRelatedHanJieTitle
-            + QStringLiteral("</a>吧~"));
+        pSecond->setText(QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试<a href='###'>")
+            + m_strRelatedHanJieTitle + QStringLiteral("</a>吧~"));
         pFirst->hide();
     }
 }

@@ -56,8 +56,8 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
     m_pDataView->hide();
 
     connect(this, &VelSMCentralBottomWidget::sigLoadDisplayData, m_pDataView, &VelSMDataViewWidget::loadDisplayData);
-    connect(this, &VelSMCentralBottomWidget::sigCurrentXingCaiID, m_pDataView,
-        &VelSMDataViewWidget::slotCurrentXingCaiID);
+    connect(
+        this, &VelSMCentralBottomWidget::sigCurrentXingCaiID, m_pDataView, &VelSMDataViewWidget::slotCurrentXingCaiID);
     connect(this, &VelSMCentralBottomWidget::sigHanJieTitleByIDToDataView, m_pDataView,
         &VelSMDataViewWidget::slotRelatedHanJieTitle);
     connect(m_pDataView, &VelSMDataViewWidget::sigJumpToCheckHanjieItemByID, this,

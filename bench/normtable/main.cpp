@@ -19,7 +19,8 @@
 
 namespace {
 
-struct LargestTable {
+struct LargestTable
+{
     int nSubTypeID = -1;
     QString strName;
     QString strColumns;
@@ -44,8 +45,10 @@ LargestTable findLargestTable(sqlite3* pDb)
     while (sqlite3_step(pSubTypes) == SQLITE_ROW) {
         LargestTable candidate { sqlite3_column_int(pSubTypes, 0), columnText(pSubTypes, 1), columnText(pSubTypes, 2),
             columnText(pSubTypes, 3), 0 };
-        const QByteArray count
-            = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SUBTYPEID = %2").arg(candidate.strTable).arg(candidate.nSubTypeID).toUtf8();
+        const QByteArray count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SUBTYPEID = %2")
+                                     .arg(candidate.strTable)
+                                     .arg(candidate.nSubTypeID)
+                                     .toUtf8();
         sqlite3_stmt* pCount = nullptr;
         if (sqlite3_prepare_v2(pDb, count.constData(), -1, &pCount, nullptr) == SQLITE_OK
             && sqlite3_step(pCount) == SQLITE_ROW)
@@ -96,8 +99,8 @@ double medianMicros(int nRepeats, const std::function<void()>& run)
 
 void report(const char* pWhat, double dMicros, double dFloorMicros)
 {
-    std::printf("%-7s %8.2f x floor   (view %9.1f us, floor %8.1f us)\n", pWhat, dMicros / dFloorMicros, dMicros,
-        dFloorMicros);
+    std::printf(
+        "%-7s %8.2f x floor   (view %9.1f us, floor %8.1f us)\n", pWhat, dMicros / dFloorMicros, dMicros, dFloorMicros);
 }
 
 } // namespace
@@ -146,9 +149,10 @@ int main(int argc, char* argv[])
     const double dFilter = medianMicros(nRepeats, [&] { emit pSearch->sigSearchDataItem(strSearch); });
     const long nMatched = std::count(matched.begin(), matched.end(), true);
 
-    std::printf("largest table: %s (sub-type %d, %s), %d rows x %d columns; search \"%s\" keeps %ld rows; median of %d\n",
-        qPrintable(table.strName), table.nSubTypeID, qPrintable(table.strTable), table.nRows, pTable->model()->columnCount(),
-        qPrintable(strSearch), nMatched, nRepeats);
+    std::printf(
+        "largest table: %s (sub-type %d, %s), %d rows x %d columns; search \"%s\" keeps %ld rows; median of %d\n",
+        qPrintable(table.strName), table.nSubTypeID, qPrintable(table.strTable), table.nRows,
+        pTable->model()->columnCount(), qPrintable(strSearch), nMatched, nRepeats);
     report("load", dLoad, dLoadFloor);
     report("filter", dFilter, dFilterFloor);
     sqlite3_close(pDb);

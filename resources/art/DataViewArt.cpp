@@ -115,7 +115,6 @@ void drawPanelGradient(QPainter& painter)
 
 const ArtRegistrar searchStrip(QStringLiteral("Image/搜索.png"), QSize(111, 28), drawSearchStrip);
 const ArtRegistrar noDataHint(QStringLiteral("Image/提示图.png"), QSize(96, 90), drawNoDataHint);
-const ArtRegistrar panelGradient(
-    QStringLiteral("Image/表格与截面图后-渐变背景.png"), QSize(1, 365), drawPanelGradient);
+const ArtRegistrar panelGradient(QStringLiteral("Image/表格与截面图后-渐变背景.png"), QSize(1, 365), drawPanelGradient);
 
 } // namespace

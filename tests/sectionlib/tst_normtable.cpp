@@ -57,7 +57,8 @@ QStringList rows(const QSqlQueryModel& model)
 
 } // namespace
 
-class TestNormTable : public QObject {
+class TestNormTable : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -97,8 +98,7 @@ void TestNormTable::headerLabels_data()
 
     const QStringList rowsOfOne { QStringLiteral("a1|b1|c1"), QStringLiteral("a3|b3|c3") };
     QTest::newRow("labels by position, unknown index ignored")
-        << 1
-        << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('X', 'Nope'), ('C', 'Width');")
+        << 1 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('X', 'Nope'), ('C', 'Width');")
         << QStringList { QStringLiteral("Height"), QStringLiteral("B"), QStringLiteral("Width") } << rowsOfOne
         << QStringLiteral("R1");
     QTest::newRow("index compared case-sensitively")
@@ -113,10 +113,9 @@ void TestNormTable::headerLabels_data()
         << 1 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'B'), ('B', 'Bee');")
         << QStringList { QStringLiteral("Bee"), QStringLiteral("Bee"), QStringLiteral("C") } << rowsOfOne
         << QStringLiteral("R1");
-    QTest::newRow("NULL remark reads empty")
-        << 4 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height');")
-        << QStringList { QStringLiteral("Height"), QStringLiteral("B") } << QStringList { QStringLiteral("a4|b4") }
-        << QString();
+    QTest::newRow("NULL remark reads empty") << 4 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height');")
+                                             << QStringList { QStringLiteral("Height"), QStringLiteral("B") }
+                                             << QStringList { QStringLiteral("a4|b4") } << QString();
 }
 
 void TestNormTable::headerLabels()
@@ -152,9 +151,8 @@ void TestNormTable::failedStep_data()
     QTest::newRow("table name: keeps model and remark")
         << 2 << QStringLiteral("DROP TABLE SECTIONTABLE") << QStringLiteral("get tableName error") << previousHeaders
         << previousRows << QStringLiteral("R1");
-    QTest::newRow("show columns: keeps model and remark")
-        << 5 << QString() << QStringLiteral("get getShowCols error") << previousHeaders << previousRows
-        << QStringLiteral("R1");
+    QTest::newRow("show columns: keeps model and remark") << 5 << QString() << QStringLiteral("get getShowCols error")
+                                                          << previousHeaders << previousRows << QStringLiteral("R1");
     QTest::newRow("rows, missing column: keeps model, new remark")
         << 3 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
         << QStringLiteral("R3");

@@ -40,7 +40,8 @@ WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
 )SQL";
 
 // Stands in for the system browser.
-class UrlRecorder : public QObject {
+class UrlRecorder : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -53,7 +54,8 @@ const QString kCopiedTip = QStringLiteral("小贴士：数据已复制到剪切�
 
 } // namespace
 
-class TestDataView : public QObject {
+class TestDataView : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -141,8 +143,9 @@ void TestDataView::load()
     m_pView->loadDisplayData(100);
     QCOMPARE(catcher.texts(), QStringList());
     QCOMPARE(m_pLineEdit->text(), VelSMLineEdit::searchHint());
-    QCOMPARE(visibleRows(), (QStringList { QStringLiteral("20×3"), QStringLiteral("I20a"), QStringLiteral("I25b"),
-                                QStringLiteral("25×4") }));
+    QCOMPARE(visibleRows(),
+        (QStringList {
+            QStringLiteral("20×3"), QStringLiteral("I20a"), QStringLiteral("I25b"), QStringLiteral("25×4") }));
     const QAbstractItemModel* pModel = m_pTable->model();
     QCOMPARE(pModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("型号"));
     QCOMPARE(pModel->headerData(1, Qt::Horizontal).toString(), QStringLiteral("h(mm)"));
@@ -162,8 +165,8 @@ void TestDataView::filter_data()
 
     const QStringList all { QStringLiteral("20×3"), QStringLiteral("I20a"), QStringLiteral("I25b"),
         QStringLiteral("25×4") };
-    QTest::newRow("blanks trimmed, * as ×") << QStringLiteral("  20*3 ") << QStringList { QStringLiteral("20×3") }
-                                            << QStringLiteral("20×3");
+    QTest::newRow("blanks trimmed, * as ×")
+        << QStringLiteral("  20*3 ") << QStringList { QStringLiteral("20×3") } << QStringLiteral("20×3");
     QTest::newRow("lower case finds upper case")
         << QStringLiteral("i2") << QStringList { QStringLiteral("I20a"), QStringLiteral("I25b") }
         << QStringLiteral("i2");
@@ -198,8 +201,7 @@ void TestDataView::noDataHint_data()
     QTest::addColumn<QString>("strTyped");
     QTest::addColumn<bool>("bWeldText");
 
-    QTest::newRow("value only in another column, related weld")
-        << 100 << 10 << QStringLiteral("200") << true;
+    QTest::newRow("value only in another column, related weld") << 100 << 10 << QStringLiteral("200") << true;
     QTest::newRow("no related weld: upload message") << 100 << 11 << QStringLiteral("99") << false;
     QTest::newRow("no category set yet: upload message") << 100 << -1 << QStringLiteral("99") << false;
     QTest::newRow("empty table, empty search") << 101 << 10 << QString() << true;

@@ -43,7 +43,8 @@ const QString kUnmarked = QStringLiteral("ZClickLabel {background-color: white}"
 
 } // namespace
 
-class TestQuickSearch : public QObject {
+class TestQuickSearch : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -158,14 +159,14 @@ void TestQuickSearch::marking_data()
     QTest::addColumn<int>("nJumpSubType"); // 0: Enter sends a plain search
 
     QTest::newRow("Down marks the first row") << QStringLiteral("D") << 0 << QStringList { kMarked, QString() } << 1002;
-    QTest::newRow("Down, Down marks the second") << QStringLiteral("DD") << 1 << QStringList { kUnmarked, kMarked }
-                                                 << 1003;
+    QTest::newRow("Down, Down marks the second")
+        << QStringLiteral("DD") << 1 << QStringList { kUnmarked, kMarked } << 1003;
     QTest::newRow("Down past the end unmarks, keeps it current")
         << QStringLiteral("DDD") << 1 << QStringList { kUnmarked, kUnmarked } << 1003;
     QTest::newRow("Up on the first row unmarks, keeps it current")
         << QStringLiteral("DU") << 0 << QStringList { kUnmarked, QString() } << 1002;
-    QTest::newRow("Up on a fresh list marks nothing") << QStringLiteral("U") << -1 << QStringList { QString(), QString() }
-                                                      << 0;
+    QTest::newRow("Up on a fresh list marks nothing")
+        << QStringLiteral("U") << -1 << QStringList { QString(), QString() } << 0;
     QTest::newRow("no key: plain search") << QString() << -1 << QStringList { QString(), QString() } << 0;
 }
 
@@ -193,7 +194,8 @@ void TestQuickSearch::marking()
         QCOMPARE(jump.first().at(0).toInt(), 10);
         QCOMPARE(jump.first().at(1).toInt(), nJumpSubType);
         QCOMPARE(search.count(), 0);
-        QCOMPARE(m_pLineEdit->text(), nJumpSubType == 1002 ? QStringLiteral("热轧工字钢") : QStringLiteral("轻型工字钢"));
+        QCOMPARE(
+            m_pLineEdit->text(), nJumpSubType == 1002 ? QStringLiteral("热轧工字钢") : QStringLiteral("轻型工字钢"));
     } else {
         QCOMPARE(jump.count(), 0);
         QCOMPARE(search.count(), 1);

@@ -4,9 +4,9 @@
 #include "ModalBoxCatcher.h"
 #include "TestMain.h"
 #include "VelSMCentralBottomWidget.h"
+#include "VelSMDataMgr.h"
 #include "VelSMDataViewFindNoDataWidget.h"
 #include "VelSMDataViewSearchResultWidget.h"
-#include "VelSMDataMgr.h"
 #include "VelSMDataViewWidget.h"
 #include "VelSMLineEdit.h"
 #include "VelTableView.h"
@@ -23,7 +23,8 @@
 namespace {
 
 // The catalogue's own answer for one sub-type, read here without the program's code.
-struct ExpectedTable {
+struct ExpectedTable
+{
     QStringList headers;
     int nRows = 0;
     QString strFirstCell;
@@ -48,7 +49,8 @@ QWidget* calculatorRegion(VelSMCentralBottomWidget& panel)
 
 Q_DECLARE_METATYPE(ExpectedTable)
 
-class TestCentralBottomWidget : public QObject {
+class TestCentralBottomWidget : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -208,8 +210,8 @@ void TestCentralBottomWidget::chooseByName_data()
                     expected.strFirstCell = rows.value(0).toString();
             }
             const QString strName = subTypes.value(0).toString();
-            QTest::newRow(qPrintable(strName)) << strName << subTypes.value(1).toInt() << subTypes.value(2).toInt()
-                                               << expected;
+            QTest::newRow(qPrintable(strName))
+                << strName << subTypes.value(1).toInt() << subTypes.value(2).toInt() << expected;
         }
         QVERIFY(nSubTypes > 0);
     }
