@@ -12,6 +12,12 @@ namespace TessPlatform {
 // no such notion (for example the offscreen platform).
 bool setWindowTopMost(QWidget* pWindow, bool bTopMost);
 
+// Opens strUrl in a browser when the desktop's own URL handling failed: on
+// Linux a browser launcher ("x-www-browser", found on PATH) started with the
+// address as its one argument, never through a shell; on Windows the shell's
+// "OPEN" of IEXPLORE.EXE. Returns false when nothing could be started.
+bool openUrlInFallbackBrowser(const QString& strUrl);
+
 // File name of a shared library built from the target baseName
 // ("libTesscore.so" here, "Tesscore.dll" on Windows).
 QString sharedLibraryFileName(const QString& strBaseName);

@@ -2,15 +2,20 @@
 
 #include <QWidget>
 
-// The navigation panel: the welded-item row and the profile row with the
-// profile sub-menu below them.
+class VelScrollWidget;
+class VelSMXingCaiSubMenuWidget;
+
+// The navigation panel: the welded-item row and the profile row, with the
+// profile sub-menu below them while a profile is chosen. It grows and shrinks
+// with the sub-menu and reports the change.
 class VelSMOperateWidget : public QWidget {
     Q_OBJECT
 public:
     explicit VelSMOperateWidget(QWidget* parent = nullptr);
 
-    // Checks the first welded item as a click would (start-up).
-    void checkFirstHanJieItem();
+    VelScrollWidget* hanJieScroller() const { return m_pHanJieScroller; }
+    VelScrollWidget* xingCaiScroller() const { return m_pXingCaiScroller; }
+    VelSMXingCaiSubMenuWidget* subMenu() const { return m_pSubMenu; }
 
 signals:
     void sigHanJieBottonClicked(int nID);
@@ -29,4 +34,15 @@ public slots:
     void slotCheckXingCaiSubItemByID(int nXingCaiID, int nSubXingCaiID);
     void slotChangeHeight(int heightOffset);
     void slotPageHasTurned();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString hanJieTitle(int nID) const;
+
+    VelScrollWidget* m_pHanJieScroller = nullptr;
+    VelSMXingCaiSubMenuWidget* m_pSubMenu = nullptr;
+    VelScrollWidget* m_pXingCaiScroller = nullptr;
+    int m_nSubMenuOpen = 0;
 };

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QColor>
-#include <QLabel>
+#include "ZClickLabelBase.h"
 
 // Clickable text label with a hover text colour (and optionally a hover
 // background); clicked() on a left-button release inside it.
-class ZClickLabel : public QLabel {
+class ZClickLabel : public ZClickLabelBase<ZClickLabel> {
     Q_OBJECT
 public:
     explicit ZClickLabel(QWidget* parent = nullptr);
     ~ZClickLabel() override;
 
-    void setText(const QString& strText);
-    void setTextColor(const QColor& color);
     void setHoverTextColor(const QColor& color) { m_hoverTextColor = color; }
-    void setHoverBackgroundColor(const QColor& color) { m_hoverBackground = color; }
 
 signals:
     void clicked();
@@ -26,14 +22,6 @@ public slots:
     void clickedReceived();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-
-private:
-    QColor m_normalTextColor;
-    QColor m_hoverTextColor;
-    QColor m_hoverBackground;
-    int m_nID = 0;
 };

@@ -5,7 +5,9 @@
 #include "VelRightWebWindow.h"
 #include "VelSMCartoonWindow.h"
 #include "VelSMCentralWidget.h"
+#include "VelOperateButtonListWidget.h"
 #include "VelSMOperateWidget.h"
+#include "VelScrollWidget.h"
 #include "VelSMStatusWidget.h"
 #include "ZCustomDlgTitleWidget.h"
 
@@ -83,7 +85,7 @@ VelSMMainWindow::~VelSMMainWindow()
 
 void VelSMMainWindow::startUp()
 {
-    m_pCentralWidget->operateWidget()->checkFirstHanJieItem();
+    m_pCentralWidget->operateWidget()->hanJieScroller()->buttonList()->checkFirstItem();
     LumUserDataLogUtils::logAutoSend(QStringLiteral("Tessakit/启动"));
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QFrame>
+#include <QPoint>
 
+class QHBoxLayout;
 class QLabel;
+class VelSMDrawLineMenu;
+class ZClickLabel;
+class ZCustomButton;
 
-// The painted title bar of the frameless main window.
+// The painted title bar of the frameless main window: name and slogan, the
+// help drop-down, the stay-on-top switch, minimise and close, and dragging the
+// window (the bar's parent) by the bar.
 class ZCustomDlgTitleWidget : public QFrame {
     Q_OBJECT
 public:
@@ -13,13 +20,59 @@ public:
     void setTitle(const QString& strTitle);
     void setSlogan(const QString& strSlogan);
 
+    ZCustomButton* closeButton() const { return m_pCloseButton; }
+    ZCustomButton* minButton() const { return m_pMinButton; }
+    ZCustomButton* topMostButton() const { return m_pTopMostButton; }
+    ZCustomButton* cancelTopMostButton() const { return m_pCancelTopMostButton; }
+    ZClickLabel* helpLabel() const { return m_pHelpLabel; }
+    ZClickLabel* helpArrowLabel() const { return m_pHelpArrowLabel; }
+    VelSMDrawLineMenu* helpMenu() const { return m_pHelpMenu; }
+
+    // The address of a help menu item's page, "" for another text.
+    static QString helpPageUrl(const QString& strItemText);
+
 signals:
     void signalClickClose();
     void signalDblClick();
     void signalMinClicked();
     void sigMainWindowToTop(bool value);
 
+public slots:
+    void slotChangeSkin(QString strSkinFileName);
+    void showMenu();
+    void slotSetTopMost();
+    void slotSetNotTopMost();
+    void slotMenuClicked();
+    void updateMenu();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void applySkin();
+    // The bottom row of the tab drawn around the help entry while the menu is open.
+    int tabBottom() const;
+
+    bool m_bDragging = false;
+    QString m_strSkinFile;
+    QPoint m_pressPosition;
     QLabel* m_pTitleLabel = nullptr;
     QLabel* m_pSloganLabel = nullptr;
+    ZClickLabel* m_pHelpLabel = nullptr;
+    ZClickLabel* m_pHelpArrowLabel = nullptr;
+    VelSMDrawLineMenu* m_pHelpMenu = nullptr;
+    QLabel* m_pSeparatorLabel = nullptr;
+    ZCustomButton* m_pCloseButton = nullptr;
+    ZCustomButton* m_pMinButton = nullptr;
+    ZCustomButton* m_pTopMostButton = nullptr;
+    ZCustomButton* m_pCancelTopMostButton = nullptr;
+    QHBoxLayout* m_pLayout = nullptr;
+    bool m_bMenuClosed = true;
 };

@@ -3,6 +3,7 @@
 #include "X11WindowState.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QWidget>
 
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
@@ -11,6 +12,11 @@ bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
         return false;
     QWidget* pTopLevel = pWindow->window();
     return X11WindowState::setAbove(static_cast<unsigned long>(pTopLevel->winId()), bTopMost);
+}
+
+bool TessPlatform::openUrlInFallbackBrowser(const QString& strUrl)
+{
+    return QProcess::startDetached(QStringLiteral("x-www-browser"), { strUrl });
 }
 
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <string>
+
 #include <windows.h>
+#include <shellapi.h>
 
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
 {
@@ -10,6 +13,14 @@ bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
         return false;
     HWND hWnd = reinterpret_cast<HWND>(pWindow->window()->winId());
     return SetWindowPos(hWnd, bTopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) != 0;
+}
+
+bool TessPlatform::openUrlInFallbackBrowser(const QString& strUrl)
+{
+    const std::wstring strParameters = strUrl.toStdWString();
+    HINSTANCE hResult = ShellExecuteW(nullptr, L"OPEN", L"IEXPLORE.EXE", strParameters.c_str(), nullptr, SW_SHOWNORMAL);
+    // Values above 32 mean success.
+    return reinterpret_cast<INT_PTR>(hResult) > 32;
 }
 
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)

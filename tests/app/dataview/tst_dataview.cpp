@@ -1,10 +1,10 @@
 // The normative table view: loading, filtering through the search row, the
 // no-data hint, copying cells, against a fixture catalogue and the real Tesscore.
 #include "CommunitySite.h"
-#include "DataViewStage.h"
 #include "ModalBoxCatcher.h"
-#include "RecordingUsageTrace.h"
+#include "StagedCatalogue.h"
 #include "TestMain.h"
+#include "UsageTraceRecorder.h"
 #include "VelCommonIntf.h"
 #include "VelSMDataMgr.h"
 #include "VelSMDataViewFindNoDataWidget.h"
@@ -88,8 +88,7 @@ private:
 
 void TestDataView::initTestCase()
 {
-    QVERIFY(DataViewStage::stageLibrary());
-    const QString strError = DataViewStage::writeCatalogue(QString::fromUtf8(kCatalogue));
+    const QString strError = StagedCatalogue::stage(QString::fromUtf8(kCatalogue));
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
 }
 
@@ -102,7 +101,7 @@ void TestDataView::init()
     m_pLineEdit = m_pView->findChild<VelSMLineEdit*>();
     m_pHint = m_pView->findChild<VelSMDataViewFindNoDataWidget*>();
     QVERIFY(m_pTable && m_pLineEdit && m_pHint);
-    recordedUsageEvents().clear();
+    UsageTraceRecorder::clear();
 }
 
 void TestDataView::cleanup()
@@ -184,14 +183,12 @@ void TestDataView::filter()
     QFETCH(QString, strTracedText);
     m_pView->loadDisplayData(100);
     search(QStringLiteral("I25")); // a narrower earlier search must not leave rows hidden
-    recordedUsageEvents().clear();
+    UsageTraceRecorder::clear();
     search(strTyped);
     QCOMPARE(visibleRows(), expectedRows);
     QVERIFY(!m_pTable->isHidden());
     QVERIFY(m_pHint->isHidden());
-    const QStringList expectedEvent { QStringLiteral("Tessakit/数据搜索"), strTracedText, QString(), QString(),
-        QString(), QString() };
-    QCOMPARE(recordedUsageEvents(), QList<QStringList> { expectedEvent });
+    QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList { QStringLiteral("Tessakit/数据搜索|") + strTracedText + QStringLiteral("|") });
 }
 
 void TestDataView::noDataHint_data()

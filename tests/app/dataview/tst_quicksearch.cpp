@@ -1,6 +1,6 @@
 // The quick-search row: matching sub-type names, the drop-down list, arrow-key
 // marking and committing, against a fixture catalogue and the real Tesscore.
-#include "DataViewStage.h"
+#include "StagedCatalogue.h"
 #include "TestMain.h"
 #include "VelSMDataViewSearchResultWidget.h"
 #include "VelSMDataViewWidgetSearch.h"
@@ -71,8 +71,7 @@ private:
 
 void TestQuickSearch::initTestCase()
 {
-    QVERIFY(DataViewStage::stageLibrary());
-    const QString strError = DataViewStage::writeCatalogue(QString::fromUtf8(kCatalogue));
+    const QString strError = StagedCatalogue::stage(QString::fromUtf8(kCatalogue));
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
 }
 

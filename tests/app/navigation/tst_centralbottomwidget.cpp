@@ -1,17 +1,20 @@
 // The bottom panel's table half: modes, title, relays, background, and the way
 // from a typed sub-type name to its table on the real catalogue.
-#include "DataViewStage.h"
 #include "ModalBoxCatcher.h"
+#include "StagedCatalogue.h"
 #include "TestMain.h"
 #include "VelSMCentralBottomWidget.h"
+#include "VelSMCentralWidget.h"
 #include "VelSMDataMgr.h"
 #include "VelSMDataViewFindNoDataWidget.h"
 #include "VelSMDataViewSearchResultWidget.h"
 #include "VelSMDataViewWidget.h"
 #include "VelSMLineEdit.h"
+#include "VelSMOperateWidget.h"
 #include "VelTableView.h"
 #include "ZClickLabel.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -64,8 +67,12 @@ private slots:
 
 void TestCentralBottomWidget::initTestCase()
 {
-    QVERIFY(DataViewStage::stageLibrary());
-    QVERIFY(DataViewStage::stageRealCatalogue());
+    // Tesscore beside the program, then the real catalogue in place of the fixture.
+    const QString strError = StagedCatalogue::stage(QString());
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    const QString strDb = QCoreApplication::applicationDirPath() + QStringLiteral("/Section.db");
+    QVERIFY(QFile::remove(strDb));
+    QVERIFY(QFile::copy(QStringLiteral(TESSALY_SECTION_DB), strDb));
 }
 
 void TestCentralBottomWidget::construction()
@@ -227,18 +234,23 @@ void TestCentralBottomWidget::chooseByName()
     QFETCH(ExpectedTable, expected);
 
     ModalBoxCatcher catcher;
-    VelSMCentralBottomWidget panel;
-    panel.show();
-    QApplication::setActiveWindow(&panel);
-    // What the operate panel does with a jump: check the category, then the sub-type.
-    QSignalSpy jump(&panel, &VelSMCentralBottomWidget::sigJumpToCheckXingCaiItemByID);
-    connect(&panel, &VelSMCentralBottomWidget::sigJumpToCheckXingCaiItemByID, &panel,
-        [&panel](int nXingCai, int nSubXingCai) {
-            panel.slotXingCaiButtonClicked(nXingCai);
-            emit panel.sigLoadDisplayData(nSubXingCai);
-        });
-    auto* pView = panel.findChild<VelSMDataViewWidget*>();
+    VelSMCentralWidget central;
+    central.show();
+    QApplication::setActiveWindow(&central);
+    VelSMCentralBottomWidget* pPanel = central.bottomWidget();
+    auto* pView = pPanel->findChild<VelSMDataViewWidget*>();
 
+    // The user is on some profile's table: the first category with its first sub-type.
+    QList<SectionInfo> categories;
+    VelSMDataMgr::getInstance()->getXingCaiList(categories);
+    QVERIFY(!categories.isEmpty());
+    QList<SubTypeInfo> subTypes;
+    VelSMDataMgr::getInstance()->getSubXingCaiList(categories.first().id, subTypes);
+    QVERIFY(!subTypes.isEmpty());
+    central.operateWidget()->slotCheckXingCaiSubItemByID(categories.first().id, subTypes.first().id);
+    QVERIFY(!pView->isHidden());
+
+    QSignalSpy jump(pPanel, &VelSMCentralBottomWidget::sigJumpToCheckXingCaiItemByID);
     VelSMLineEdit* pLineEdit = pView->findChild<VelSMLineEdit*>();
     QTest::mouseClick(pLineEdit, Qt::LeftButton);
     pLineEdit->setText(strName);
@@ -267,6 +279,7 @@ void TestCentralBottomWidget::chooseByName()
     QCOMPARE(pModel->index(0, 0).data().toString(), expected.strFirstCell);
     QCOMPARE(pLineEdit->text(), VelSMLineEdit::searchHint());
     QVERIFY(pList->isHidden());
+    QCOMPARE(pPanel->findChild<QLabel*>()->text(), strName);
     bool bRemarkShown = false;
     for (QLabel* pLabel : pView->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         bRemarkShown = bRemarkShown || pLabel->text() == expected.strRemark;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// Records every usage event the code under test hands to the trace, as
+// "event|detail1|detail2", in call order. The calls still reach the trace.
+namespace UsageTraceRecorder {
+
+QStringList& manualEvents();
+QStringList& autoEvents();
+void clear();
+
+} // namespace UsageTraceRecorder
