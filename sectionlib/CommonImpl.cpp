@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QVariant>
 
 #include <new>
@@ -62,9 +63,71 @@ QJsonArray CommonImpl::getSubTypeList(int nSectionID)
 
 void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QString& strRemark)
 {
-    Q_UNUSED(nSubTypeID)
-    Q_UNUSED(pModel)
-    Q_UNUSED(strRemark)
+    if (!pModel)
+        return;
+
+    QString strTableName;
+    {
+        QSqlQuery query(SectionDb::database());
+        if (!SectionDb::exec(query,
+                QStringLiteral("SELECT * FROM SECTIONTABLE, SUBTYPES "
+                               "WHERE SECTIONTABLE.ID = SUBTYPES.SECTIONID AND SUBTYPES.ID = %1")
+                    .arg(nSubTypeID),
+                QStringLiteral("get tableName error")))
+            return;
+        while (query.next())
+            strTableName = query.value(QStringLiteral("NORMTABLE")).toString();
+    }
+
+    QString strShowCols;
+    {
+        QSqlQuery query(SectionDb::database());
+        if (!SectionDb::exec(query, QStringLiteral("SELECT * FROM SUBTYPES WHERE ID = %1").arg(nSubTypeID),
+                QStringLiteral("get getShowCols error")))
+            return;
+        while (query.next()) {
+            strShowCols = query.value(QStringLiteral("SHOWCOLS")).toString();
+            strRemark = query.value(QStringLiteral("REMARK")).toString();
+        }
+    }
+
+    {
+        QSqlQuery query(SectionDb::database());
+        if (!SectionDb::exec(query,
+                QStringLiteral("SELECT %1 FROM %2 WHERE SUBTYPEID = %3").arg(strShowCols, strTableName).arg(nSubTypeID),
+                QStringLiteral("get normData error")))
+            return;
+        // The model keeps header data across setQuery; labels of the previous sub-type must not
+        // head the new columns when the labels below cannot be read.
+        for (int i = 0; i < pModel->columnCount(); ++i)
+            pModel->setHeaderData(i, Qt::Horizontal, QVariant(), Qt::EditRole);
+        pModel->setQuery(query);
+    }
+
+    QSqlQuery headerQuery(SectionDb::database());
+    if (!SectionDb::exec(
+            headerQuery, QStringLiteral("SELECT * FROM HEADERNAMES"), QStringLiteral("get headernames error")))
+        return;
+
+    // Identifiers are matched exactly as written in SHOWCOLS: a blank after a comma is part of the name.
+    const QStringList identifiers = strShowCols.split(QLatin1Char(','));
+    for (int i = 0; i < identifiers.size(); ++i)
+        pModel->setHeaderData(i, Qt::Horizontal, identifiers.at(i), Qt::EditRole);
+
+    // Labels are applied row by row. A row labels the columns of its identifier and the columns
+    // an earlier row has labelled with that identifier, so of two rows for one identifier the
+    // later one stays, and a label that is itself an identifier is relabelled by that row.
+    while (headerQuery.next()) {
+        const QString strIndex = headerQuery.value(QStringLiteral("INDEX")).toString();
+        if (!identifiers.contains(strIndex))
+            continue;
+        const QString strLabel = headerQuery.value(QStringLiteral("HEADERNAME")).toString();
+        for (int i = 0; i < identifiers.size(); ++i) {
+            if (identifiers.at(i) == strIndex
+                || pModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == strIndex)
+                pModel->setHeaderData(i, Qt::Horizontal, strLabel, Qt::EditRole);
+        }
+    }
 }
 
 int CommonImpl::getWeldIdByBarId(int nBarID)

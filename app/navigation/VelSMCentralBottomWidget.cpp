@@ -1,27 +1,105 @@
 #include "VelSMCentralBottomWidget.h"
 
+#include "VelCommonIntf.h"
+#include "VelSMDataMgr.h"
+#include "VelSMDataViewWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
 VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
     : QWidget(parent)
 {
     setFixedSize(790, 365);
+
+    auto* pLayout = new QHBoxLayout;
+    pLayout->setContentsMargins(14, 0, 14, 0);
+    pLayout->setSpacing(0);
+    auto* pLeftLayout = new QVBoxLayout;
+    pLeftLayout->setContentsMargins(0, 0, 0, 0);
+    pLeftLayout->setSpacing(0);
+
+    m_pImageTitle = new QLabel(QStringLiteral("焊接H型钢"), this);
+    m_pImageTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("微软雅黑"), 10);
+    titleFont.setBold(true);
+    m_pImageTitle->setFont(titleFont);
+    m_pImageTitle->setStyleSheet(QStringLiteral("color: #666666"));
+    m_pImageTitle->setFixedHeight(43);
+
+    m_pSectionImage = VelSMDataMgr::getInstance()->createSectionImage(this);
+
+    pLeftLayout->addWidget(m_pImageTitle);
+    if (m_pSectionImage) {
+        m_pSectionImage->setFixedSize(292, 312);
+        pLeftLayout->addWidget(m_pSectionImage);
+    } else {
+        // Without the library the picture's place stays empty but keeps its size.
+        pLeftLayout->addSpacing(312);
+    }
+    pLeftLayout->addStretch();
+
+    m_pDataView = new VelSMDataViewWidget(this);
+    m_pCalcResultWidget = new QWidget(this);
+    m_pCalcResultWidget->setFixedSize(460, 365);
+
+    pLayout->addLayout(pLeftLayout);
+    pLayout->addSpacing(10);
+    pLayout->addWidget(m_pDataView);
+    pLayout->addWidget(m_pCalcResultWidget);
+    pLayout->addStretch();
+    setLayout(pLayout);
+
+    m_pDataView->hide();
+
+    connect(this, &VelSMCentralBottomWidget::sigLoadDisplayData, m_pDataView, &VelSMDataViewWidget::loadDisplayData);
+    connect(
+        this, &VelSMCentralBottomWidget::sigCurrentXingCaiID, m_pDataView, &VelSMDataViewWidget::slotCurrentXingCaiID);
+    connect(this, &VelSMCentralBottomWidget::sigHanJieTitleByIDToDataView, m_pDataView,
+        &VelSMDataViewWidget::slotRelatedHanJieTitle);
+    connect(m_pDataView, &VelSMDataViewWidget::sigJumpToCheckHanjieItemByID, this,
+        &VelSMCentralBottomWidget::sigJumpToCheckHanjieItemByID);
+    connect(m_pDataView, &VelSMDataViewWidget::sigJumpToCheckXingCaiItemByID, this,
+        &VelSMCentralBottomWidget::sigJumpToCheckXingCaiItemByID);
 }
 
 void VelSMCentralBottomWidget::slotHanJieButtonClicked(int nID)
 {
-    Q_UNUSED(nID)
+    if (m_pSectionImage)
+        m_pSectionImage->initSection(nID);
+    m_pDataView->hide();
+    m_pCalcResultWidget->show();
+    emit sigClearAllResultItem();
 }
 
 void VelSMCentralBottomWidget::slotXingCaiButtonClicked(int nID)
 {
-    Q_UNUSED(nID)
+    if (m_pSectionImage)
+        m_pSectionImage->initSection(nID);
+    m_pCalcResultWidget->hide();
+    m_pDataView->show();
+    emit sigCurrentXingCaiID(nID);
 }
 
 void VelSMCentralBottomWidget::slotCalcResultDensity(QString strDensity)
 {
+    // The calculator and its result rows come with the calculator panel.
     Q_UNUSED(strDensity)
 }
 
 void VelSMCentralBottomWidget::setImageTitle(QString strButtonTitle)
 {
-    Q_UNUSED(strButtonTitle)
+    m_pImageTitle->setText(strButtonTitle);
+}
+
+void VelSMCentralBottomWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    const QPixmap gradient(QStringLiteral(":/Image/Image/表格与截面图后-渐变背景.png"));
+    for (int x = 0; x < width(); ++x)
+        painter.drawPixmap(QRect(x, 0, 1, gradient.height()), gradient);
 }

@@ -2,8 +2,13 @@
 
 #include <QWidget>
 
-// The lower part of the central area: the section picture on the left, the
-// calculator or the normative table on the right.
+class QLabel;
+class VelHanJieWidget;
+class VelSMDataViewWidget;
+
+// The lower part of the central area: the title and the section picture on the
+// left, the calculator (welded item chosen) or the normative table (profile
+// chosen) on the right.
 class VelSMCentralBottomWidget : public QWidget {
     Q_OBJECT
 public:
@@ -22,4 +27,15 @@ public slots:
     void slotXingCaiButtonClicked(int nID);
     void slotCalcResultDensity(QString strDensity);
     void setImageTitle(QString strButtonTitle);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_pImageTitle = nullptr;
+    // Null when the section library is not loaded.
+    VelHanJieWidget* m_pSectionImage = nullptr;
+    VelSMDataViewWidget* m_pDataView = nullptr;
+    // Holds the calculator's region until the calculator itself lands.
+    QWidget* m_pCalcResultWidget = nullptr;
 };

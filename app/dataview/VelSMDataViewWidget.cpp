@@ -1,0 +1,189 @@
+#include "VelSMDataViewWidget.h"
+
+#include "LumUserDataLogUtils.h"
+#include "VelNormTableModel.h"
+#include "VelSMDataMgr.h"
+#include "VelSMDataViewFindNoDataWidget.h"
+#include "VelSMDataViewWidgetSearch.h"
+#include "VelSMLineEdit.h"
+#include "VelTableView.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kRowHeight = 30;
+
+QString copyTip()
+{
+    return QStringLiteral("小贴士：双击或者ctrl+c可以复制数据哦~");
+}
+
+QString copiedTip()
+{
+    return QStringLiteral("小贴士：数据已复制到剪切板");
+}
+
+QLabel* makeInfoLabel(const QString& strText, QWidget* pParent)
+{
+    auto* pLabel = new QLabel(strText, pParent);
+    pLabel->setFixedSize(458, 15);
+    pLabel->setFont(QFont(QStringLiteral("微软雅黑"), 9));
+    pLabel->setStyleSheet(QStringLiteral("color: #666666"));
+    return pLabel;
+}
+
+} // namespace
+
+VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_pSearchWidget(new VelSMDataViewWidgetSearch(this))
+    , m_pFindNoDataWidget(new VelSMDataViewFindNoDataWidget(this))
+    , m_pTableView(new VelTableView(this))
+    , m_pRemarkLabel(makeInfoLabel(QStringLiteral("XXXXXXX"), this))
+    , m_pTipLabel(makeInfoLabel(copyTip(), this))
+    , m_pModel(new VelNormTableModel(this))
+{
+    setFixedHeight(365);
+    m_pSearchWidget->setFixedSize(458, 28);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 9, 0, 0);
+    pLayout->setSpacing(0);
+    pLayout->addWidget(m_pSearchWidget);
+    pLayout->addSpacing(6);
+    pLayout->addWidget(m_pFindNoDataWidget);
+    pLayout->addWidget(m_pTableView);
+    pLayout->addSpacing(10);
+    pLayout->addWidget(m_pRemarkLabel);
+    pLayout->addSpacing(5);
+    pLayout->addWidget(m_pTipLabel);
+    pLayout->addStretch();
+
+    m_pTableView->setFixedSize(458, 262);
+    m_pTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTableView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_pTableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTableView->verticalHeader()->setFixedWidth(30);
+    m_pTableView->horizontalHeader()->setFixedHeight(30);
+    m_pTableView->setAlternatingRowColors(true);
+    m_pTableView->setFont(QFont(QStringLiteral("微软雅黑"), 9));
+    m_pTableView->setStyleSheet(QStringLiteral("QTableCornerButton::section {border: 1px #C4C7C7;}")
+        + QStringLiteral("QTableView{alternate-background-color:#eaeef8;selection-background-color:#c4d7ff;"
+                         "selection-color:black;}"));
+    m_pTableView->setModel(m_pModel);
+
+    m_pFindNoDataWidget->hide();
+
+    connect(
+        m_pSearchWidget, &VelSMDataViewWidgetSearch::sigSearchDataItem, this, &VelSMDataViewWidget::slotSetSearchItem);
+    connect(m_pTableView, &VelTableView::doubleClicked, this, &VelSMDataViewWidget::slotDoubleClickedToCopy);
+    connect(m_pTableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &VelSMDataViewWidget::slotChangeBackTip);
+    connect(m_pTableView, &VelTableView::sigCopyKeyPressed, this, &VelSMDataViewWidget::slotCtrlCToTip);
+    connect(
+        m_pFindNoDataWidget->secondTextView(), &QTextBrowser::anchorClicked, this, &VelSMDataViewWidget::slotGetUrl);
+    connect(m_pSearchWidget, &VelSMDataViewWidgetSearch::sigJumpToCheckXingCaiItemByID, this,
+        &VelSMDataViewWidget::sigJumpToCheckXingCaiItemByID);
+}
+
+VelSMDataViewWidget::~VelSMDataViewWidget() = default;
+
+void VelSMDataViewWidget::showRow(int nRow)
+{
+    m_pTableView->setRowHidden(nRow, false);
+    m_pTableView->setRowHeight(nRow, kRowHeight);
+}
+
+void VelSMDataViewWidget::loadDisplayData(int nSubID)
+{
+    m_pTableView->show();
+    m_pFindNoDataWidget->hide();
+    m_pSearchWidget->lineEdit()->setText(VelSMLineEdit::searchHint());
+
+    QString strRemark;
+    VelSMDataMgr::getInstance()->getNormTableData(nSubID, m_pModel, strRemark);
+    m_pRemarkLabel->setText(strRemark);
+
+    for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow)
+        showRow(nRow);
+}
+
+void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)
+{
+    QString strSearch = strDiameter.trimmed();
+    strSearch.replace(QLatin1Char('*'), QChar(0x00D7));
+
+    bool bFound = false;
+    for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow) {
+        const QString strCell = m_pModel->index(nRow, 0).data(Qt::DisplayRole).toString();
+        if (strCell.contains(strSearch, Qt::CaseInsensitive)) {
+            showRow(nRow);
+            bFound = true;
+        } else {
+            m_pTableView->setRowHidden(nRow, true);
+        }
+    }
+
+    if (bFound) {
+        m_pTableView->show();
+        m_pFindNoDataWidget->hide();
+    } else {
+        showNoDataHint();
+    }
+
+    LumUserDataLogUtils::logManualOperation(
+        QStringLiteral("Tessakit/数据搜索"), strSearch, QString(), QString(), QString(), QString());
+}
+
+void VelSMDataViewWidget::showNoDataHint()
+{
+    m_pTableView->hide();
+    m_pFindNoDataWidget->show();
+    QTextBrowser* pFirst = m_pFindNoDataWidget->firstTextView();
+    QTextBrowser* pSecond = m_pFindNoDataWidget->secondTextView();
+    if (VelSMDataMgr::getInstance()->getWeldIdByBarId(m_nCurrentXingCaiID) == -1) {
+        pFirst->show();
+        pSecond->hide();
+    } else {
+        pSecond->show();
+        pSecond->setText(QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试<a href='###'>")
+            + m_strRelatedHanJieTitle + QStringLiteral("</a>吧~"));
+        pFirst->hide();
+    }
+}
+
+void VelSMDataViewWidget::slotGetUrl()
+{
+    emit sigJumpToCheckHanjieItemByID(VelSMDataMgr::getInstance()->getWeldIdByBarId(m_nCurrentXingCaiID));
+}
+
+void VelSMDataViewWidget::slotDoubleClickedToCopy()
+{
+    m_pTableView->copyCurrentCell();
+    m_pTipLabel->setText(copiedTip());
+}
+
+void VelSMDataViewWidget::slotCtrlCToTip()
+{
+    m_pTipLabel->setText(copiedTip());
+}
+
+void VelSMDataViewWidget::slotChangeBackTip()
+{
+    m_pTipLabel->setText(copyTip());
+}
+
+void VelSMDataViewWidget::slotCurrentXingCaiID(int CurrentXingCaiID)
+{
+    m_nCurrentXingCaiID = CurrentXingCaiID;
+}
+
+void VelSMDataViewWidget::slotRelatedHanJieTitle(QString strRelatedHanJieTitle)
+{
+    m_strRelatedHanJieTitle = strRelatedHanJieTitle;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QSqlQueryModel;
+class VelSMDataViewFindNoDataWidget;
+class VelSMDataViewWidgetSearch;
+class VelTableView;
+
+// The normative table of the chosen profile sub-type, with the quick-search row
+// above it, the no-data hint in its place when a search finds nothing, and the
+// remark and copy tip below it.
+class VelSMDataViewWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit VelSMDataViewWidget(QWidget* parent = nullptr);
+    ~VelSMDataViewWidget() override;
+
+signals:
+    void sigJumpToCheckHanjieItemByID(int nID);
+    void sigJumpToCheckXingCaiItemByID(int nXingCaiID, int nSubXingCaiID);
+
+public slots:
+    void loadDisplayData(int nSubID);
+    void slotCurrentXingCaiID(int CurrentXingCaiID);
+    void slotRelatedHanJieTitle(QString strRelatedHanJieTitle);
+
+private slots:
+    void slotSetSearchItem(QString strDiameter);
+    void slotDoubleClickedToCopy();
+    void slotChangeBackTip();
+    void slotCtrlCToTip();
+    void slotGetUrl();
+
+private:
+    void showRow(int nRow);
+    void showNoDataHint();
+
+    int m_nCurrentXingCaiID = -1;
+    QString m_strRelatedHanJieTitle;
+    VelSMDataViewWidgetSearch* m_pSearchWidget = nullptr;
+    VelSMDataViewFindNoDataWidget* m_pFindNoDataWidget = nullptr;
+    VelTableView* m_pTableView = nullptr;
+    QLabel* m_pRemarkLabel = nullptr;
+    QLabel* m_pTipLabel = nullptr;
+    QSqlQueryModel* m_pModel = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The quick-search box. It holds the search hint as real (grey) text, which a
+// mouse click clears; the arrow keys also steer the drop-down list.
+class VelSMLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit VelSMLineEdit(QWidget* parent = nullptr);
+
+    // "快速搜索,如20......"
+    static QString searchHint();
+
+signals:
+    void sigFocusOut();
+    // +1 for the Down key, -1 for the Up key.
+    void sigDirectionKeyPressed(int nDirection);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};

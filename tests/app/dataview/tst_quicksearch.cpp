@@ -1,0 +1,274 @@
+// The quick-search row: matching sub-type names, the drop-down list, arrow-key
+// marking and committing, against a fixture catalogue and the real Tesscore.
+#include "StagedCatalogue.h"
+#include "TestMain.h"
+#include "VelSMDataViewSearchResultWidget.h"
+#include "VelSMDataViewWidgetSearch.h"
+#include "VelSMLineEdit.h"
+#include "ZClickLabel.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+// Thirteen names contain "钢", ten of them "槽钢"; one name has its letters twice.
+const char* const kCatalogue = R"SQL(
+INSERT INTO SECTIONTABLE VALUES (10, 1, '工字钢', 1, '/i.png', 4, NULL, 'T');
+INSERT INTO SECTIONTABLE VALUES (11, 1, '槽钢', 2, '/u.png', 4, NULL, 'T');
+INSERT INTO SUBTYPES VALUES (1001, 10, 'HW宽翼缘hw钢', 1, 'A', NULL);
+INSERT INTO SUBTYPES VALUES (1002, 10, '热轧工字钢', 2, 'A', NULL);
+INSERT INTO SUBTYPES VALUES (1003, 10, '轻型工字钢', 3, 'A', NULL);
+INSERT INTO SUBTYPES VALUES (1101, 11, '热轧槽钢', 1, 'A', NULL);
+INSERT INTO SUBTYPES VALUES (1102, 11, '轻型槽钢', 2, 'A', NULL);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
+    INSERT INTO SUBTYPES SELECT 1102 + i, 11, '槽钢0' || i, 2 + i, 'A', NULL FROM n;
+)SQL";
+
+// Types text as key presses; QTest::keyClicks only knows Latin keys.
+void typeText(QWidget* pWidget, const QString& strText)
+{
+    for (QChar ch : strText) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(pWidget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(pWidget, &release);
+    }
+}
+
+const QString kGreen = QStringLiteral("<font color=green>");
+const QString kMarked = QStringLiteral("ZClickLabel {background-color: #e6edf2}");
+const QString kUnmarked = QStringLiteral("ZClickLabel {background-color: white}");
+
+} // namespace
+
+class TestQuickSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void matches_data();
+    void matches();
+    void marking_data();
+    void marking();
+    void enterWithHint();
+    void clickIntoHint();
+    void arrowsWhileHidden();
+    void clickRow();
+    void focusOutHides();
+
+private:
+    QList<ZClickLabel*> rows() const;
+
+    QWidget* m_pHost = nullptr;
+    VelSMDataViewWidgetSearch* m_pSearch = nullptr;
+    VelSMLineEdit* m_pLineEdit = nullptr;
+    VelSMDataViewSearchResultWidget* m_pList = nullptr;
+};
+
+void TestQuickSearch::initTestCase()
+{
+    const QString strError = StagedCatalogue::stage(QString::fromUtf8(kCatalogue));
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+}
+
+void TestQuickSearch::init()
+{
+    m_pHost = new QWidget;
+    m_pHost->resize(458, 365);
+    m_pSearch = new VelSMDataViewWidgetSearch(m_pHost);
+    m_pSearch->setFixedSize(458, 28);
+    m_pSearch->move(0, 9);
+    m_pHost->show();
+    QApplication::setActiveWindow(m_pHost);
+    QVERIFY(QTest::qWaitForWindowActive(m_pHost));
+    m_pLineEdit = m_pSearch->lineEdit();
+    m_pList = m_pHost->findChild<VelSMDataViewSearchResultWidget*>();
+    QVERIFY(m_pList);
+    m_pLineEdit->setFocus();
+}
+
+void TestQuickSearch::cleanup()
+{
+    delete m_pHost;
+    m_pHost = nullptr;
+}
+
+QList<ZClickLabel*> TestQuickSearch::rows() const
+{
+    QList<ZClickLabel*> list;
+    for (ZClickLabel* pRow : m_pList->findChildren<ZClickLabel*>()) {
+        if (!pRow->isHidden())
+            list << pRow;
+    }
+    return list;
+}
+
+void TestQuickSearch::matches_data()
+{
+    QTest::addColumn<QString>("strTyped");
+    QTest::addColumn<QStringList>("expectedRows");
+
+    QStringList tenOfThirteen { QStringLiteral("HW宽翼缘hw") + kGreen + QStringLiteral("钢</font>"),
+        QStringLiteral("热轧工字") + kGreen + QStringLiteral("钢</font>"),
+        QStringLiteral("轻型工字") + kGreen + QStringLiteral("钢</font>"),
+        QStringLiteral("热轧槽") + kGreen + QStringLiteral("钢</font>"),
+        QStringLiteral("轻型槽") + kGreen + QStringLiteral("钢</font>") };
+    for (int i = 1; i <= 5; ++i)
+        tenOfThirteen << QStringLiteral("槽") + kGreen + QStringLiteral("钢</font>0%1").arg(i);
+    QTest::newRow("13 matches, the first 10 shown") << QStringLiteral("钢") << tenOfThirteen;
+    QTest::newRow("first occurrence only, case of the name kept")
+        << QStringLiteral("hw") << QStringList { kGreen + QStringLiteral("HW</font>宽翼缘hw钢") };
+    QTest::newRow("across categories, in catalogue order")
+        << QStringLiteral("热轧")
+        << QStringList { kGreen + QStringLiteral("热轧</font>工字钢"), kGreen + QStringLiteral("热轧</font>槽钢") };
+    QTest::newRow("no match: hidden") << QStringLiteral("xyz") << QStringList();
+}
+
+void TestQuickSearch::matches()
+{
+    QFETCH(QString, strTyped);
+    QFETCH(QStringList, expectedRows);
+    typeText(m_pLineEdit, strTyped);
+    QCOMPARE(m_pLineEdit->text(), VelSMLineEdit::searchHint() + strTyped); // typing keeps the hint text
+    m_pLineEdit->setText(strTyped);
+    QStringList actual;
+    for (ZClickLabel* pRow : rows())
+        actual << pRow->text();
+    QCOMPARE(actual, expectedRows);
+    QCOMPARE(m_pList->isHidden(), expectedRows.isEmpty());
+    if (!expectedRows.isEmpty()) {
+        QCOMPARE(m_pList->height(), 18 * expectedRows.size() + 3);
+        QCOMPARE(m_pList->width(), 458);
+        QCOMPARE(m_pList->pos(), QPoint(0, 37));
+    }
+
+    m_pLineEdit->clear();
+    QVERIFY(m_pList->isHidden());
+}
+
+void TestQuickSearch::marking_data()
+{
+    QTest::addColumn<QString>("strKeys");
+    QTest::addColumn<int>("nCurrentRow");
+    QTest::addColumn<QStringList>("expectedSheets");
+    QTest::addColumn<int>("nJumpSubType"); // 0: Enter sends a plain search
+
+    QTest::newRow("Down marks the first row") << QStringLiteral("D") << 0 << QStringList { kMarked, QString() } << 1002;
+    QTest::newRow("Down, Down marks the second")
+        << QStringLiteral("DD") << 1 << QStringList { kUnmarked, kMarked } << 1003;
+    QTest::newRow("Down past the end unmarks, keeps it current")
+        << QStringLiteral("DDD") << 1 << QStringList { kUnmarked, kUnmarked } << 1003;
+    QTest::newRow("Up on the first row unmarks, keeps it current")
+        << QStringLiteral("DU") << 0 << QStringList { kUnmarked, QString() } << 1002;
+    QTest::newRow("Up on a fresh list marks nothing")
+        << QStringLiteral("U") << -1 << QStringList { QString(), QString() } << 0;
+    QTest::newRow("no key: plain search") << QString() << -1 << QStringList { QString(), QString() } << 0;
+}
+
+void TestQuickSearch::marking()
+{
+    QFETCH(QString, strKeys);
+    QFETCH(int, nCurrentRow);
+    QFETCH(QStringList, expectedSheets);
+    QFETCH(int, nJumpSubType);
+    m_pLineEdit->setText(QStringLiteral("工字"));
+    QCOMPARE(rows().size(), 2);
+    for (QChar key : strKeys)
+        QTest::keyClick(m_pLineEdit, key == QLatin1Char('D') ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(m_pList->currentRow(), nCurrentRow);
+    QStringList sheets;
+    for (ZClickLabel* pRow : rows())
+        sheets << pRow->styleSheet();
+    QCOMPARE(sheets, expectedSheets);
+
+    QSignalSpy jump(m_pSearch, &VelSMDataViewWidgetSearch::sigJumpToCheckXingCaiItemByID);
+    QSignalSpy search(m_pSearch, &VelSMDataViewWidgetSearch::sigSearchDataItem);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Return);
+    if (nJumpSubType) {
+        QCOMPARE(jump.count(), 1);
+        QCOMPARE(jump.first().at(0).toInt(), 10);
+        QCOMPARE(jump.first().at(1).toInt(), nJumpSubType);
+        QCOMPARE(search.count(), 0);
+        QCOMPARE(
+            m_pLineEdit->text(), nJumpSubType == 1002 ? QStringLiteral("热轧工字钢") : QStringLiteral("轻型工字钢"));
+    } else {
+        QCOMPARE(jump.count(), 0);
+        QCOMPARE(search.count(), 1);
+        QCOMPARE(search.first().at(0).toString(), QStringLiteral("工字"));
+        QVERIFY(m_pList->isHidden());
+    }
+}
+
+void TestQuickSearch::enterWithHint()
+{
+    QSignalSpy search(m_pSearch, &VelSMDataViewWidgetSearch::sigSearchDataItem);
+    QCOMPARE(m_pLineEdit->text(), VelSMLineEdit::searchHint());
+    QTest::keyClick(m_pLineEdit, Qt::Key_Return);
+    QCOMPARE(search.count(), 1);
+    QCOMPARE(search.first().at(0).toString(), QString());
+
+    m_pLineEdit->setText(QStringLiteral(" 20*3 "));
+    QTest::mouseClick(m_pSearch->findChild<QPushButton*>(), Qt::LeftButton);
+    QCOMPARE(search.count(), 2);
+    QCOMPARE(search.last().at(0).toString(), QStringLiteral(" 20*3 ")); // the table view trims
+}
+
+void TestQuickSearch::clickIntoHint()
+{
+    QTest::mouseClick(m_pLineEdit, Qt::LeftButton);
+    QCOMPARE(m_pLineEdit->text(), QString());
+    typeText(m_pLineEdit, QStringLiteral("20"));
+    QTest::mouseClick(m_pLineEdit, Qt::LeftButton);
+    QCOMPARE(m_pLineEdit->text(), QStringLiteral("20"));
+}
+
+void TestQuickSearch::arrowsWhileHidden()
+{
+    m_pLineEdit->setText(QStringLiteral("xyz"));
+    QVERIFY(m_pList->isHidden());
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QCOMPARE(m_pList->currentRow(), -1);
+
+    // A list closed by a commit ignores the arrows too.
+    m_pLineEdit->setText(QStringLiteral("工字"));
+    QTest::keyClick(m_pLineEdit, Qt::Key_Return);
+    QVERIFY(m_pList->isHidden());
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QCOMPARE(m_pList->currentRow(), -1);
+    for (ZClickLabel* pRow : rows())
+        QCOMPARE(pRow->styleSheet(), QString());
+}
+
+void TestQuickSearch::clickRow()
+{
+    m_pLineEdit->setText(QStringLiteral("热轧"));
+    QSignalSpy jump(m_pSearch, &VelSMDataViewWidgetSearch::sigJumpToCheckXingCaiItemByID);
+    ZClickLabel* pSecond = rows().at(1);
+    QTest::mouseClick(pSecond, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(jump.count(), 1);
+    QCOMPARE(jump.first().at(0).toInt(), 11);
+    QCOMPARE(jump.first().at(1).toInt(), 1101);
+    QCOMPARE(m_pLineEdit->text(), QStringLiteral("热轧槽钢"));
+    QVERIFY(m_pLineEdit->hasFocus());
+    // The chosen name matches itself, so the list shows it until the new table resets the box.
+    QCOMPARE(rows().size(), 1);
+    QVERIFY(!m_pList->isHidden());
+}
+
+void TestQuickSearch::focusOutHides()
+{
+    auto* pOther = new QLineEdit(m_pHost);
+    pOther->show();
+    m_pLineEdit->setText(QStringLiteral("钢"));
+    QVERIFY(!m_pList->isHidden());
+    pOther->setFocus();
+    QTRY_VERIFY(m_pList->isHidden());
+}
+
+TESSALY_STAGED_TEST_MAIN(TestQuickSearch)
+#include "tst_quicksearch.moc"

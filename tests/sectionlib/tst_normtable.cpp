@@ -1,0 +1,217 @@
+// The normative table query: rows, header labels and remark in a caller's model,
+// against fixture databases placed beside a staged copy of this test program.
+#include "FixtureDb.h"
+#include "ModalBoxCatcher.h"
+#include "TestMain.h"
+#include "VelCommonIntf.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+extern "C" VelCommonIntf* getVelCommonIntf();
+
+namespace {
+
+// Section 10 owns sub-types 1..4 with the table T; sub-type 5 belongs to no section.
+// Sub-type 5's SHOWCOLS raises an SQLite error when read, so the show-columns query
+// fails while the table-name query (which finds no row for it) still runs.
+const char* const kCatalogue = R"SQL(
+INSERT INTO SECTIONTABLE VALUES (10, 1, '工字钢', 1, '/i.png', 4, '/s.png', 'T');
+CREATE TABLE SUBTYPES_T (ID INTEGER, SECTIONID INTEGER, NAME TEXT, "ORDER" INTEGER, SHOWCOLS TEXT, REMARK TEXT);
+DROP TABLE SUBTYPES;
+CREATE VIEW SUBTYPES AS SELECT ID, SECTIONID, NAME, "ORDER",
+    CASE WHEN ID = 5 THEN abs(-9223372036854775808) ELSE SHOWCOLS END AS SHOWCOLS, REMARK FROM SUBTYPES_T;
+INSERT INTO SUBTYPES_T VALUES (1, 10, 'one', 1, 'A,B,C', 'R1');
+INSERT INTO SUBTYPES_T VALUES (2, 10, 'two', 2, 'C', 'R2');
+INSERT INTO SUBTYPES_T VALUES (3, 10, 'three', 3, 'A,NOPE', 'R3');
+INSERT INTO SUBTYPES_T VALUES (4, 10, 'four', 4, 'A,B', NULL);
+INSERT INTO SUBTYPES_T VALUES (5, 99, 'five', 5, 'A', 'R5');
+CREATE TABLE T (SUBTYPEID INTEGER, A TEXT, B TEXT, C TEXT);
+INSERT INTO T VALUES (1, 'a1', 'b1', 'c1');
+INSERT INTO T VALUES (2, 'a2', 'b2', 'c2');
+INSERT INTO T VALUES (1, 'a3', 'b3', 'c3');
+INSERT INTO T VALUES (4, 'a4', 'b4', 'c4');
+)SQL";
+
+QStringList headers(const QSqlQueryModel& model)
+{
+    QStringList list;
+    for (int i = 0; i < model.columnCount(); ++i)
+        list << model.headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    return list;
+}
+
+QStringList rows(const QSqlQueryModel& model)
+{
+    QStringList list;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.index(r, c).data().toString();
+        list << cells.join(QLatin1Char('|'));
+    }
+    return list;
+}
+
+} // namespace
+
+class TestNormTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void headerLabels_data();
+    void headerLabels();
+    void failedStep_data();
+    void failedStep();
+    void nullModel();
+    void sameModelTwice();
+
+private:
+    void writeCatalogue(const QString& strHeaderSql);
+    VelCommonIntf* m_pIntf = nullptr;
+};
+
+void TestNormTable::initTestCase()
+{
+    m_pIntf = getVelCommonIntf();
+    QVERIFY(m_pIntf);
+}
+
+void TestNormTable::writeCatalogue(const QString& strHeaderSql)
+{
+    const QString strError = FixtureDb::write(QCoreApplication::applicationDirPath() + QStringLiteral("/Section.db"),
+        FixtureDb::schemaSql() + QString::fromUtf8(kCatalogue) + strHeaderSql);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    m_pIntf->getXingCaiSectionList(); // registers the connection, as the program does at start-up
+}
+
+void TestNormTable::headerLabels_data()
+{
+    QTest::addColumn<int>("nSubTypeID");
+    QTest::addColumn<QString>("strHeaderSql");
+    QTest::addColumn<QStringList>("expectedHeaders");
+    QTest::addColumn<QStringList>("expectedRows");
+    QTest::addColumn<QString>("strExpectedRemark");
+
+    const QStringList rowsOfOne { QStringLiteral("a1|b1|c1"), QStringLiteral("a3|b3|c3") };
+    QTest::newRow("labels by position, unknown index ignored")
+        << 1 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('X', 'Nope'), ('C', 'Width');")
+        << QStringList { QStringLiteral("Height"), QStringLiteral("B"), QStringLiteral("Width") } << rowsOfOne
+        << QStringLiteral("R1");
+    QTest::newRow("index compared case-sensitively")
+        << 1 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('a', 'lower'), ('B', 'Breadth');")
+        << QStringList { QStringLiteral("A"), QStringLiteral("Breadth"), QStringLiteral("C") } << rowsOfOne
+        << QStringLiteral("R1");
+    QTest::newRow("later row with the same index wins")
+        << 1 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'First'), ('A', 'Second');")
+        << QStringList { QStringLiteral("Second"), QStringLiteral("B"), QStringLiteral("C") } << rowsOfOne
+        << QStringLiteral("R1");
+    QTest::newRow("a label equal to a later index is relabelled by that row")
+        << 1 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'B'), ('B', 'Bee');")
+        << QStringList { QStringLiteral("Bee"), QStringLiteral("Bee"), QStringLiteral("C") } << rowsOfOne
+        << QStringLiteral("R1");
+    QTest::newRow("NULL remark reads empty") << 4 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height');")
+                                             << QStringList { QStringLiteral("Height"), QStringLiteral("B") }
+                                             << QStringList { QStringLiteral("a4|b4") } << QString();
+}
+
+void TestNormTable::headerLabels()
+{
+    QFETCH(int, nSubTypeID);
+    QFETCH(QString, strHeaderSql);
+    QFETCH(QStringList, expectedHeaders);
+    QFETCH(QStringList, expectedRows);
+    QFETCH(QString, strExpectedRemark);
+    writeCatalogue(strHeaderSql);
+    ModalBoxCatcher catcher;
+    QSqlQueryModel model;
+    QString strRemark = QStringLiteral("old");
+    m_pIntf->getNormTableData(nSubTypeID, &model, strRemark);
+    QCOMPARE(catcher.texts(), QStringList());
+    QCOMPARE(headers(model), expectedHeaders);
+    QCOMPARE(rows(model), expectedRows);
+    QCOMPARE(strRemark, strExpectedRemark);
+}
+
+void TestNormTable::failedStep_data()
+{
+    QTest::addColumn<int>("nSubTypeID");
+    QTest::addColumn<QString>("strBreakSql");
+    QTest::addColumn<QString>("strMessage");
+    QTest::addColumn<QStringList>("expectedHeaders");
+    QTest::addColumn<QStringList>("expectedRows");
+    QTest::addColumn<QString>("strExpectedRemark");
+
+    // The model first holds sub-type 1 (remark R1), then the failing call runs.
+    const QStringList previousHeaders { QStringLiteral("Height"), QStringLiteral("B"), QStringLiteral("Width") };
+    const QStringList previousRows { QStringLiteral("a1|b1|c1"), QStringLiteral("a3|b3|c3") };
+    QTest::newRow("table name: keeps model and remark")
+        << 2 << QStringLiteral("DROP TABLE SECTIONTABLE") << QStringLiteral("get tableName error") << previousHeaders
+        << previousRows << QStringLiteral("R1");
+    QTest::newRow("show columns: keeps model and remark") << 5 << QString() << QStringLiteral("get getShowCols error")
+                                                          << previousHeaders << previousRows << QStringLiteral("R1");
+    QTest::newRow("rows, missing column: keeps model, new remark")
+        << 3 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
+        << QStringLiteral("R3");
+    QTest::newRow("rows, unknown sub-type: keeps model and remark")
+        << 77 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
+        << QStringLiteral("R1");
+    QTest::newRow("header names: new rows headed by column names, new remark")
+        << 2 << QStringLiteral("DROP TABLE HEADERNAMES") << QStringLiteral("get headernames error")
+        << QStringList { QStringLiteral("C") } << QStringList { QStringLiteral("c2") } << QStringLiteral("R2");
+}
+
+void TestNormTable::failedStep()
+{
+    QFETCH(int, nSubTypeID);
+    QFETCH(QString, strBreakSql);
+    QFETCH(QString, strMessage);
+    QFETCH(QStringList, expectedHeaders);
+    QFETCH(QStringList, expectedRows);
+    QFETCH(QString, strExpectedRemark);
+    writeCatalogue(QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('C', 'Width');"));
+    QSqlQueryModel model;
+    QString strRemark;
+    m_pIntf->getNormTableData(1, &model, strRemark);
+    if (!strBreakSql.isEmpty()) {
+        QSqlQuery query(QSqlDatabase::database());
+        QVERIFY2(query.exec(strBreakSql), qPrintable(query.lastError().text()));
+    }
+    ModalBoxCatcher catcher;
+    m_pIntf->getNormTableData(nSubTypeID, &model, strRemark);
+    QCOMPARE(catcher.texts(), QStringList { strMessage });
+    QCOMPARE(catcher.boxes().first().strTitle, QString());
+    QVERIFY(!catcher.boxes().first().bHasParent);
+    QCOMPARE(headers(model), expectedHeaders);
+    QCOMPARE(rows(model), expectedRows);
+    QCOMPARE(strRemark, strExpectedRemark);
+}
+
+void TestNormTable::nullModel()
+{
+    writeCatalogue(QString());
+    QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("DROP TABLE SECTIONTABLE"));
+    ModalBoxCatcher catcher;
+    QString strRemark = QStringLiteral("untouched");
+    m_pIntf->getNormTableData(1, nullptr, strRemark);
+    QCOMPARE(catcher.texts(), QStringList());
+    QCOMPARE(strRemark, QStringLiteral("untouched"));
+}
+
+void TestNormTable::sameModelTwice()
+{
+    writeCatalogue(QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('C', 'Width');"));
+    QSqlQueryModel model;
+    QString strRemark;
+    m_pIntf->getNormTableData(1, &model, strRemark);
+    m_pIntf->getNormTableData(2, &model, strRemark);
+    QCOMPARE(headers(model), QStringList { QStringLiteral("Width") });
+    QCOMPARE(rows(model), QStringList { QStringLiteral("c2") });
+    QCOMPARE(strRemark, QStringLiteral("R2"));
+}
+
+TESSALY_STAGED_TEST_MAIN(TestNormTable)
+#include "tst_normtable.moc"
