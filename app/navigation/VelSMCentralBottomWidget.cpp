@@ -1,4 +1,5 @@
 #include "VelSMCentralBottomWidget.h"
+#include "ZColumnPainter.h"
 
 #include "VelCommonIntf.h"
 #include "VelSMDataMgr.h"
@@ -100,6 +101,5 @@ void VelSMCentralBottomWidget::paintEvent(QPaintEvent* event)
     Q_UNUSED(event)
     QPainter painter(this);
     const QPixmap gradient(QStringLiteral(":/Image/Image/表格与截面图后-渐变背景.png"));
-    for (int x = 0; x < width(); ++x)
-        painter.drawPixmap(QRect(x, 0, 1, gradient.height()), gradient);
+    ZColumnPainter::drawColumns(painter, gradient, width());
 }

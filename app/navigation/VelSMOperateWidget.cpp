@@ -1,4 +1,5 @@
 #include "VelSMOperateWidget.h"
+#include "ZColumnPainter.h"
 
 #include "LumUserDataLogUtils.h"
 #include "VelOperateButtonListWidget.h"
@@ -156,8 +157,7 @@ void VelSMOperateWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPixmap background(QStringLiteral(":/Image/Image/截面操作区-背景.png"));
-    for (int x = 0; x < width(); ++x)
-        painter.drawPixmap(QRect(x, 0, 1, background.height()), background);
+    ZColumnPainter::drawColumns(painter, background, width());
     painter.setPen(QPen(QColor(QStringLiteral("#C1C8D3")), 1));
     if (m_nSubMenuOpen == 0) {
         painter.drawLine(0, kSeparatorY, width() - 1, kSeparatorY);

@@ -1,4 +1,5 @@
 #include "VelSMXingCaiSubMenuWidget.h"
+#include "ZColumnPainter.h"
 
 #include "VelSMDataMgr.h"
 #include "VelSubMenuItemButton.h"
@@ -120,8 +121,7 @@ void VelSMXingCaiSubMenuWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QPixmap shadow(QStringLiteral(":/Image/Image/二级-3像素投影.png"));
     const int nShadowTop = height() - 3 - 1;
-    for (int x = 0; x < width(); ++x)
-        painter.drawPixmap(QRect(x, nShadowTop, 1, 3), shadow);
+    ZColumnPainter::drawColumns(painter, shadow, width(), nShadowTop, 3);
     painter.setPen(QPen(QColor(QStringLiteral("#c1c8d3")), 1));
     painter.drawLine(0, height() - 3 - 2, width() - 1, height() - 3 - 2);
     painter.end();

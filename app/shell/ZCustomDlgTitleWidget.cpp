@@ -1,4 +1,5 @@
 #include "ZCustomDlgTitleWidget.h"
+#include "ZColumnPainter.h"
 
 #include "CommunitySite.h"
 #include "LumUserDataLogUtils.h"
@@ -237,8 +238,7 @@ void ZCustomDlgTitleWidget::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         const QPixmap background(QStringLiteral(":/Image/Image/顶部条-背景.png"));
-        for (int x = 0; x < width(); ++x)
-            painter.drawPixmap(QRect(x, 0, 1, background.height()), background);
+        ZColumnPainter::drawColumns(painter, background, width());
         painter.setPen(QPen(QColor(QStringLiteral("#BECAD9")), 1));
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
         if (!m_bMenuClosed) {
