@@ -11,6 +11,8 @@ import csv
 import math
 import os
 import sys
+
+sys.dont_write_bytecode = True
 from decimal import Decimal, ROUND_DOWN, ROUND_HALF_EVEN, ROUND_HALF_UP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -92,8 +94,9 @@ def regroup(printed, computed, tolerance, notes, label):
 def gb706_i():
     rows = []
     notes = ['GB/T 706-2016 Table A.1, hot-rolled I-beams: dimensions, A, G, surface, Ix, Iy, ix, iy, Wx, Wy as printed',
-             '(A exact geometric area to 4 s.f.; G the 2008 masses). Wpx, Wpy (plastic) and surface per tonne computed',
-             'by data/generators/gen_rolled.py from the outline with 1:6 taper and fillets.']
+             '(A exact geometric area to 4 s.f.; G = 0.785 x that area to 3 s.f., unlike the channels, e.g. 27b 47.0, 50b 101).',
+             'Wpx, Wpy (plastic) and surface per tonne computed by data/generators/gen_rolled.py from the outline with',
+             '1:6 taper and fillets.']
     for r in printed_rows(I_BEAMS):
         des = r[0]
         h, b, d, t, rr, r1 = map(float, r[1:7])

@@ -5,7 +5,7 @@ moments, plastic moduli and perimeters come from the true shape.
 """
 import math
 
-ARC_STEPS = 64
+ARC_STEPS = 720
 
 
 def _fillet(prev_pt, corner, next_pt, radius):
