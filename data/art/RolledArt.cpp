@@ -139,6 +139,20 @@ void drawThickness(QPainter& painter, const QPointF& faceA, const QPointF& faceB
     drawArrow(painter, faceB + unit * length, faceB);
 }
 
+// The overall depth (on the left, from the faces at top and bottom) and width (above) of a section.
+void drawOverall(QPainter& painter, const QRectF& box, qreal bottomFrom, const QString& strDepth,
+    const QString& strWidth, qreal widthY = 28)
+{
+    drawExtension(painter, QPointF(box.left() - 4, box.top()), QPointF(36, box.top()));
+    drawExtension(painter, QPointF(bottomFrom - 4, box.bottom()), QPointF(36, box.bottom()));
+    drawDimension(painter, QPointF(42, box.top()), QPointF(42, box.bottom()));
+    drawLetter(painter, QPointF(30, box.center().y() - 26), strDepth);
+    drawExtension(painter, QPointF(box.left(), box.top() - 4), QPointF(box.left(), widthY - 6));
+    drawExtension(painter, QPointF(box.right(), box.top() - 4), QPointF(box.right(), widthY - 6));
+    drawDimension(painter, QPointF(box.left(), widthY), QPointF(box.right(), widthY));
+    drawLetter(painter, QPointF(box.center().x() - 24, widthY - 10), strWidth);
+}
+
 // ---------------------------------------------------------------- I-beam
 // Drawn at 1 px = 1 mm of a 200 x 130 beam, taper 1:6, t at a quarter of (b - d) from the toe.
 struct IBeamFigure {
@@ -165,15 +179,8 @@ void drawDoubleFlanged(QPainter& painter, const IBeamFigure& f, bool bTapered)
     drawAxis(painter, QPointF(f.cx, f.top - 10), QPointF(f.cx, bottom + 10), QStringLiteral("y"));
     drawSection(painter, outline.path);
 
-    // overall depth and width
-    drawExtension(painter, QPointF(l - 4, f.top), QPointF(36, f.top));
-    drawExtension(painter, QPointF(l - 4, bottom), QPointF(36, bottom));
-    drawDimension(painter, QPointF(42, f.top), QPointF(42, bottom));
-    drawLetter(painter, QPointF(30, mid - 26), bTapered ? QStringLiteral("h") : QStringLiteral("H"));
-    drawExtension(painter, QPointF(l, f.top - 4), QPointF(l, 22));
-    drawExtension(painter, QPointF(rr, f.top - 4), QPointF(rr, 22));
-    drawDimension(painter, QPointF(l, 28), QPointF(rr, 28));
-    drawLetter(painter, QPointF(f.cx - 24, 18), bTapered ? QStringLiteral("b") : QStringLiteral("B"));
+    drawOverall(painter, QRectF(QPointF(l, f.top), QPointF(rr, bottom)), l,
+        bTapered ? QStringLiteral("h") : QStringLiteral("H"), bTapered ? QStringLiteral("b") : QStringLiteral("B"));
 
     // web thickness, above the axis
     const qreal webY = mid - 40;
@@ -263,14 +270,8 @@ const ArtRegistrar channelSection(QStringLiteral("images/sections/channel.png"),
     drawAxis(painter, QPointF(z0, f.top - 10), QPointF(z0, bottom + 24), QStringLiteral("y"));
     drawSection(painter, outline.path);
 
-    drawExtension(painter, QPointF(f.left - 4, f.top), QPointF(36, f.top));
-    drawExtension(painter, QPointF(f.left - 4, bottom), QPointF(36, bottom));
-    drawDimension(painter, QPointF(42, f.top), QPointF(42, bottom));
-    drawLetter(painter, QPointF(30, mid - 26), QStringLiteral("h"));
-    drawExtension(painter, QPointF(f.left, f.top - 4), QPointF(f.left, 22));
-    drawExtension(painter, QPointF(rr, f.top - 4), QPointF(rr, 22));
-    drawDimension(painter, QPointF(f.left, 28), QPointF(rr, 28));
-    drawLetter(painter, QPointF((f.left + rr) / 2 + 12, 18), QStringLiteral("b"));
+    drawOverall(painter, QRectF(QPointF(f.left, f.top), QPointF(rr, bottom)), f.left, QStringLiteral("h"),
+        QStringLiteral("b"));
 
     const qreal webY = mid + 40;
     drawThickness(painter, QPointF(f.left, webY), QPointF(f.left + f.d, webY), 20);
@@ -383,14 +384,8 @@ const ArtRegistrar teeSection(QStringLiteral("images/sections/t_section.png"), k
     drawAxis(painter, QPointF(f.cx, f.top - 12), QPointF(f.cx, bottom + 12), QStringLiteral("y"));
     drawSection(painter, outline.path);
 
-    drawExtension(painter, QPointF(l - 4, f.top), QPointF(36, f.top));
-    drawExtension(painter, QPointF(f.cx - f.t1 / 2 - 4, bottom), QPointF(36, bottom));
-    drawDimension(painter, QPointF(42, f.top), QPointF(42, bottom));
-    drawLetter(painter, QPointF(30, (f.top + bottom) / 2 + 20), QStringLiteral("h"));
-    drawExtension(painter, QPointF(l, f.top - 4), QPointF(l, 28));
-    drawExtension(painter, QPointF(rr, f.top - 4), QPointF(rr, 28));
-    drawDimension(painter, QPointF(l, 34), QPointF(rr, 34));
-    drawLetter(painter, QPointF(f.cx - 24, 24), QStringLiteral("B"));
+    drawOverall(painter, QRectF(QPointF(l, f.top), QPointF(rr, bottom)), f.cx - f.t1 / 2, QStringLiteral("h"),
+        QStringLiteral("B"), 34);
 
     // Cx: from the flange face to the x axis
     drawExtension(painter, QPointF(l - 4, cxLine), QPointF(56, cxLine));
