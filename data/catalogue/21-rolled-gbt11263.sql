@@ -7,19 +7,19 @@ INSERT INTO SECTIONTABLE (ID, TYPE, NAME, "ORDER", ICON, ICONCOUNT, IMAGE, NORMT
 INSERT INTO SUBTYPES (ID, SECTIONID, NAME, "ORDER", SHOWCOLS, REMARK) VALUES
     (11101, 111, '宽翼缘HW', 1,
         'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy',
-        'GB/T 11263-2017，密度7.85；i、W、Wp、表面积按尺寸计算'),
+        'GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、表面积按尺寸计算'),
     (11102, 111, '中翼缘HM', 2,
         'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy',
-        'GB/T 11263-2017，密度7.85；i、W、Wp、表面积按尺寸计算'),
+        'GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、表面积按尺寸计算'),
     (11103, 111, '窄翼缘HN', 3,
         'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy',
-        'GB/T 11263-2017，密度7.85；i、W、Wp、表面积按尺寸计算'),
+        'GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、表面积按尺寸计算'),
     (11201, 112, '宽翼缘TW', 1,
         'DESIG,h,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Cx,Wpx,Wpy,HSER',
-        '按GB/T 11263-2017尺寸计算（对应H型钢的一半），密度7.85'),
+        '按GB/T 11263-2017尺寸计算（对应H型钢的一半），密度7.85 g/cm³'),
     (11202, 112, '中翼缘TM', 2,
         'DESIG,h,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Cx,Wpx,Wpy,HSER',
-        '按GB/T 11263-2017尺寸计算（对应H型钢的一半），密度7.85');
+        '按GB/T 11263-2017尺寸计算（对应H型钢的一半），密度7.85 g/cm³');
 
 -- Related welded items (1 welded H, 3 welded T), linked only when the welded
 -- items define them.

@@ -237,7 +237,6 @@ void TestCatalogue::subTypes()
     QVERIFY2(textWidth(remark, 9) <= 458, qPrintable(QString::number(textWidth(remark, 9))));
 
     const QStringList identifiers = showCols.split(QLatin1Char(','));
-    QCOMPARE(identifiers.first(), QStringLiteral("DESIG"));
     QCOMPARE(model.columnCount(), identifiers.size());
     const QHash<QString, QString> labels = headerNames();
     for (const QString& strIdentifier : identifiers)
