@@ -243,6 +243,21 @@ void TestCatalogue::subTypes()
         QVERIFY2(labels.contains(strIdentifier), qPrintable(strIdentifier));
 
     QVERIFY(model.rowCount() > 0);
+
+    // The library's own filling of a table, where it fills one: the same rows, headed by the labels.
+    QSqlQueryModel libraryModel;
+    QString strRemark;
+    m_pIntf->getNormTableData(id, &libraryModel, strRemark);
+    QCOMPARE(catcher.texts(), QStringList());
+    if (libraryModel.columnCount() > 0) {
+        while (libraryModel.canFetchMore())
+            libraryModel.fetchMore();
+        QCOMPARE(strRemark, remark);
+        QCOMPARE(libraryModel.rowCount(), model.rowCount());
+        for (int i = 0; i < identifiers.size(); ++i)
+            QCOMPARE(libraryModel.headerData(i, Qt::Horizontal).toString(), labels.value(identifiers[i]));
+    }
+
     QStringList failures;
     QSet<QString> designations;
     for (int row = 0; row < model.rowCount(); ++row) {
