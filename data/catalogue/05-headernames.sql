@@ -41,4 +41,5 @@ INSERT INTO HEADERNAMES ("INDEX", HEADERNAME) VALUES
     ('X0', 'X0(cm)'),
     ('Y0', 'Y0(cm)'),
     ('TANA', 'tanα'),
-    ('Cx', 'Cx(cm)');
+    ('Cx', 'Cx(cm)'),
+    ('HSER', '对应H型钢');

@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+"""Writes the normative tables of the hot-rolled profiles (GB/T 706, GB/T 11263)
+into data/catalogue/tables/ as CSV text:  python3 gen_rolled.py
+
+Printed values are kept as printed; what the standards leave to computation
+(plastic moduli, surface per tonne, the angles' section properties) is
+computed from the true outline with its fillets and tapers, and rounded as
+the standard rounds. Needs only the Python 3 standard library.
+"""
+import csv
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+from decimal import Decimal, ROUND_DOWN, ROUND_HALF_EVEN, ROUND_HALF_UP
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import outline  # noqa: E402
+from gb706_printed import CHANNELS, I_BEAMS  # noqa: E402
+from gb11263_dims import H_ROWS, T_ROWS  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue', 'tables')
+TIMES = '\u00d7'
+
+
+def sig(value, digits, mode=ROUND_HALF_EVEN, max_decimals=None):
+    """value to digits significant figures, as text (no exponent)."""
+    if value == 0:
+        return '0'
+    exponent = math.floor(math.log10(abs(value)))
+    decimals = digits - 1 - exponent
+    if max_decimals is not None:
+        decimals = min(decimals, max_decimals)
+    quantum = Decimal(1).scaleb(-decimals)
+    text = Decimal(repr(value)).quantize(quantum, rounding=mode)
+    if decimals < 0:
+        return str(int(text))
+    return format(text, 'f')
+
+
+def fixed(value, decimals, mode=ROUND_HALF_EVEN):
+    return format(Decimal(repr(value)).quantize(Decimal(1).scaleb(-decimals), rounding=mode), 'f')
+
+
+def dims_text(value):
+    """A dimension as the standards print it: integers bare, halves with one decimal."""
+    return ('%g' % value)
+
+
+def write(name, header, rows, notes):
+    path = os.path.join(OUT, name + '.csv')
+    with open(path, 'w', encoding='utf-8', newline='') as out:
+        for note in notes:
+            out.write('# ' + note + '\n')
+        writer = csv.writer(out, lineterminator='\n')
+        writer.writerow(header)
+        writer.writerows(rows)
+    print('%s: %d rows' % (path, len(rows)))
+
+
+def per_tonne(surface, mass):
+    return sig(float(surface) / float(mass) * 1000, 3)
+
+
+def plastic(poly):
+    return (sig(outline.plastic_modulus(poly, 'x') / 1e3, 3), sig(outline.plastic_modulus(poly, 'y') / 1e3, 3))
+
+
+def max_distance(poly, cx, cy, vx, vy):
+    """Largest distance of the outline from the line through (cx, cy) with direction (vx, vy)."""
+    return max(abs(-(x - cx) * vy + (y - cy) * vx) for x, y in poly)
+
+
+# ---------------------------------------------------------------- GB/T 706
+def printed_rows(text):
+    return [line.split() for line in text.strip().splitlines()]
+
+
+def regroup(printed, computed, tolerance, notes, label):
+    """Keeps a printed group (I, i, W about one axis) when every member lies within tolerance of
+    the outline's value; a group that does not is replaced by the computed values, and noted."""
+    for group in computed:
+        off = [abs(float(printed[k]) - v) / v for k, v in group.items()]
+        if max(off) > tolerance:
+            old = ' '.join('%s %s' % (k, printed[k]) for k in group)
+            for k, v in group.items():
+                printed[k] = sig(v, 3)
+            new = ' '.join('%s %s' % (k, printed[k]) for k in group)
+            notes.append('%s: printed %s differ from the outline by more than %d%%; computed %s' %
+                         (label, old, round(tolerance * 100), new))
+
+
+def gb706_i():
+    rows = []
+    notes = ['GB/T 706-2016 Table A.1, hot-rolled I-beams: dimensions, A, G, surface, Ix, Iy, ix, iy, Wx, Wy as printed',
+             '(A exact geometric area to 4 s.f.; G = 0.785 x that area to 3 s.f., unlike the channels, e.g. 27b 47.0, 50b 101).',
+             'Wpx, Wpy (plastic) and surface per tonne computed by data/generators/gen_rolled.py from the outline with',
+             '1:6 taper and fillets.']
+    for r in printed_rows(I_BEAMS):
+        des = r[0]
+        h, b, d, t, rr, r1 = map(float, r[1:7])
+        v = dict(zip(['A', 'G', 'SURF', 'Ix', 'Iy', 'gx', 'gy', 'Wx', 'Wy'], r[7:16]))
+        p = outline.Props(outline.i_beam(h, b, d, t, rr, r1))
+        a = p.area / 100
+        ix, iy = p.ixx / 1e4, p.iyy / 1e4
+        regroup(v, [{'Ix': ix, 'gx': math.sqrt(ix / a), 'Wx': ix / (h / 20)},
+                    {'Iy': iy, 'gy': math.sqrt(iy / a), 'Wy': iy / (b / 20)}], 0.02, notes, des)
+        wpx, wpy = plastic(p.poly)
+        rows.append([10101, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
+                                             v['gx'], v['gy'], v['Wx'], v['Wy'], wpx, wpy])
+    write('GB706_I', ['SUBTYPEID', 'DESIG', 'h', 'b', 'd', 't', 'r', 'r1', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
+                      'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'], rows, notes)
+
+
+def gb706_u():
+    rows = []
+    notes = ['GB/T 706-2016 Table A.2, hot-rolled channels: dimensions, A, G, surface, Ix, Iy, Iy1, ix, iy, Wx, Wy, Z0',
+             'as printed (A exact geometric area to 4 s.f.; G the 2008 masses). Wpx, Wpy (plastic) and surface per',
+             'tonne computed by data/generators/gen_rolled.py from the outline with 1:10 taper and fillets.']
+    for r in printed_rows(CHANNELS):
+        des = r[0]
+        h, b, d, t, rr, r1 = map(float, r[1:7])
+        v = dict(zip(['A', 'G', 'SURF', 'Ix', 'Iy', 'Iy1', 'gx', 'gy', 'Wx', 'Wy', 'Z0'], r[7:18]))
+        p = outline.Props(outline.channel(h, b, d, t, rr, r1))
+        a = p.area / 100
+        ix, iy, z0 = p.ixx / 1e4, p.iyy / 1e4, p.cx / 10
+        surface = fixed(p.perimeter / 1000, 3)
+        if abs(float(v['SURF']) - p.perimeter / 1000) > 0.002:
+            notes.append('%s: printed surface %s is not the outline\'s %s; %s kept' % (des, v['SURF'], surface, surface))
+            v['SURF'] = surface
+        regroup(v, [{'Ix': ix, 'gx': math.sqrt(ix / a), 'Wx': ix / (h / 20)},
+                    {'Iy': iy, 'Iy1': iy + a * z0 * z0, 'gy': math.sqrt(iy / a), 'Wy': iy / (b / 10 - z0)}],
+                0.02, notes, des)
+        wpx, wpy = plastic(p.poly)
+        rows.append([10201, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
+                                             v['Iy1'], v['gx'], v['gy'], v['Wx'], v['Wy'], v['Z0'], wpx, wpy])
+    write('GB706_U', ['SUBTYPEID', 'DESIG', 'h', 'b', 'd', 't', 'r', 'r1', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'Iy1',
+                      'gx', 'gy', 'Wx', 'Wy', 'Z0', 'Wpx', 'Wpy'], rows, notes)
+
+
+# Equal angles of GB/T 706-2016 Table A.3: leg b (mm), inner radius r, thicknesses d.
+EQUAL = [
+    (20, 3.5, [3, 4]), (25, 3.5, [3, 4]), (30, 4.5, [3, 4]), (36, 4.5, [3, 4, 5]), (40, 5, [3, 4, 5]),
+    (45, 5, [3, 4, 5, 6]), (50, 5.5, [3, 4, 5, 6]), (56, 6, [3, 4, 5, 6, 7, 8]), (60, 6.5, [5, 6, 7, 8]),
+    (63, 7, [4, 5, 6, 7, 8, 10]), (70, 8, [4, 5, 6, 7, 8]), (75, 9, [5, 6, 7, 8, 9, 10]), (80, 9, [5, 6, 7, 8, 9, 10]),
+    (90, 10, [6, 7, 8, 9, 10, 12]), (100, 12, [6, 7, 8, 9, 10, 12, 14, 16]), (110, 12, [7, 8, 10, 12, 14]),
+    (125, 14, [8, 10, 12, 14, 16]), (140, 14, [10, 12, 14, 16]), (150, 14, [8, 10, 12, 14, 15, 16]),
+    (160, 16, [10, 12, 14, 16]), (180, 16, [12, 14, 16, 18]), (200, 18, [14, 16, 18, 20, 24]),
+    (220, 21, [16, 18, 20, 22, 24, 26]), (250, 24, [18, 20, 22, 24, 26, 28, 30, 32, 35]),
+]
+
+# Unequal angles of GB/T 706-2016 Table A.4: long leg B, short leg b (mm), inner radius r, thicknesses d.
+UNEQUAL = [
+    (25, 16, 3.5, [3, 4]), (32, 20, 3.5, [3, 4]), (40, 25, 4, [3, 4]), (45, 28, 5, [3, 4]), (50, 32, 5.5, [3, 4]),
+    (56, 36, 6, [3, 4, 5]), (63, 40, 7, [4, 5, 6, 7]), (70, 45, 7.5, [4, 5, 6, 7]), (75, 50, 8, [5, 6, 8, 10]),
+    (80, 50, 8, [5, 6, 7, 8]), (90, 56, 9, [5, 6, 7, 8]), (100, 63, 10, [6, 7, 8, 10]), (100, 80, 10, [6, 7, 8, 10]),
+    (110, 70, 10, [6, 7, 8, 10]), (125, 80, 11, [7, 8, 10, 12]), (140, 90, 12, [8, 10, 12, 14]),
+    (150, 90, 12, [8, 10, 12, 14, 15, 16]), (160, 100, 13, [10, 12, 14, 16]), (180, 110, 14, [10, 12, 14, 16]),
+    (200, 125, 14, [12, 14, 16, 18]),
+]
+
+ANGLE_HEADER = ['SUBTYPEID', 'DESIG', 'BB', 'b', 'd', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Ix1', 'Ix0', 'Iy0', 'Iy',
+                'Iy1', 'Iu', 'gx', 'gx0', 'gy0', 'gy', 'gu', 'Wx', 'Wx0', 'Wy0', 'Wy', 'Wu', 'Z0', 'X0', 'Y0', 'TANA']
+
+
+def angle_mass(big, small, d, rr):
+    # GB/T 706-2008 area formula (the 2016 masses are these), 3 s.f. and at most 2 decimals
+    r1 = d / 3
+    a2008 = d * (big + small - d) + 0.215 * (rr * rr - 2 * r1 * r1)
+    return sig(0.00785 * a2008, 3, ROUND_HALF_UP, max_decimals=2)
+
+
+def gb706_angles():
+    rows = []
+    two = lambda v: fixed(v, 2)  # noqa: E731
+    for b, rr, ds in EQUAL:
+        for d in ds:
+            p = outline.Props(outline.angle(b, b, d, rr, d / 3))
+            a = p.area / 100
+            z0 = p.cx / 10
+            ix = p.ixx / 1e4
+            ix0 = (p.ixx + p.iyy) / 2 / 1e4 - p.ixy / 1e4  # about the symmetry line y = x
+            iy0 = (p.ixx + p.iyy) / 2 / 1e4 + p.ixy / 1e4
+            s = math.sqrt(0.5)
+            wx = ix / (max_distance(p.poly, p.cx, p.cy, 1, 0) / 10)
+            wx0 = ix0 / (max_distance(p.poly, p.cx, p.cy, s, s) / 10)
+            wy0 = iy0 / (max_distance(p.poly, p.cx, p.cy, s, -s) / 10)
+            mass = angle_mass(b, b, d, rr)
+            surface = fixed(p.perimeter / 1000, 3)
+            row = dict(DESIG='%d%s%d' % (b, TIMES, d), BB='', b=dims_text(b), d=dims_text(d), r=dims_text(rr),
+                       A=sig(a, 4), G=mass, SURF=surface, SURFT=per_tonne(surface, mass), Ix=two(ix),
+                       Ix1=two(ix + a * z0 * z0), Ix0=two(ix0), Iy0=two(iy0), gx=two(math.sqrt(ix / a)),
+                       gx0=two(math.sqrt(ix0 / a)), gy0=two(math.sqrt(iy0 / a)), Wx=two(wx), Wx0=two(wx0),
+                       Wy0=two(wy0), Z0=two(z0))
+            rows.append([10301] + [row.get(k, '') for k in ANGLE_HEADER[1:]])
+    for big, small, rr, ds in UNEQUAL:
+        for d in ds:
+            p = outline.Props(outline.angle(big, small, d, rr, d / 3))
+            a = p.area / 100
+            ix, iy, ixy = p.ixx, p.iyy, p.ixy
+            half = math.hypot((ix - iy) / 2, ixy)
+            iu = (ix + iy) / 2 - half
+            # the minor axis u: direction of least second moment
+            theta = 0.5 * math.atan2(-2 * ixy, ix - iy)
+            vx, vy = -math.sin(theta), math.cos(theta)
+            if abs(ix * vx * vx + iy * vy * vy - 2 * ixy * vx * vy - iu) > 1e-6 * iu:
+                vx, vy = math.cos(theta), math.sin(theta)
+            tana = abs(vx / vy) if abs(vy) > abs(vx) else abs(vy / vx)
+            x0, y0 = p.cx / 10, p.cy / 10
+            mass = angle_mass(big, small, d, rr)
+            surface = fixed(p.perimeter / 1000, 3)
+            wx = ix / 1e4 / ((big - p.cy) / 10)
+            wy = iy / 1e4 / ((small - p.cx) / 10)
+            wu = iu / 1e4 / (max_distance(p.poly, p.cx, p.cy, vx, vy) / 10)
+            row = dict(DESIG='%s%s%s%s%d' % (dims_text(big), TIMES, dims_text(small), TIMES, d), BB=dims_text(big),
+                       b=dims_text(small), d=dims_text(d), r=dims_text(rr), A=sig(a, 4), G=mass, SURF=surface,
+                       SURFT=per_tonne(surface, mass), Ix=two(ix / 1e4), Ix1=two((ix + p.area * p.cy ** 2) / 1e4),
+                       Iy=two(iy / 1e4), Iy1=two((iy + p.area * p.cx ** 2) / 1e4), Iu=two(iu / 1e4),
+                       gx=two(math.sqrt(ix / p.area) / 10), gy=two(math.sqrt(iy / p.area) / 10),
+                       gu=two(math.sqrt(iu / p.area) / 10), Wx=two(wx), Wy=two(wy), Wu=two(wu), X0=two(x0),
+                       Y0=two(y0), TANA=fixed(tana, 3))
+            rows.append([10302] + [row.get(k, '') for k in ANGLE_HEADER[1:]])
+    write('GB706_L', ANGLE_HEADER, rows,
+          ['GB/T 706-2016 Tables A.3 (equal angles, sub-type 10301) and A.4 (unequal angles, 10302): dimensions b, d, r',
+           '(B, b, d, r) of the standard, r1 = d/3. Computed by data/generators/gen_rolled.py from the outline with its',
+           'root and toe fillets: A exact area to 4 s.f.; G = 0.00785 x the 2008-formula area (0.215 fillet terms) to',
+           '3 s.f. as the 2016 masses are; surface the outline perimeter; moments, radii, moduli, Z0, X0, Y0 and tan(alpha)',
+           'of the exact outline to 2 (3) decimals, W by the farthest point of the outline as the standard does.'])
+
+
+# ---------------------------------------------------------------- GB/T 11263
+def h_area(hh, bb, t1, t2, rr):
+    return (t1 * (hh - 2 * t2) + 2 * bb * t2 + 0.858 * rr * rr) / 100
+
+
+def gb11263_h():
+    rows = []
+    series_id = {'HW': 11101, 'HM': 11102, 'HN': 11103}
+    for series, hh, bb, t1, t2, rr, printed_a, printed_ix, printed_iy in H_ROWS:
+        p = outline.Props(outline.h_beam(hh, bb, t1, t2, rr))
+        a = float(printed_a)
+        ix, iy = p.ixx / 1e4, p.iyy / 1e4
+        exact_a = p.area / 100
+        mass = sig(a * 0.785, 3)
+        surface = sig(p.perimeter / 1000, 3)
+        wpx, wpy = plastic(p.poly)
+        des = '%s%s%s%s%s%s%s%s' % (series, dims_text(hh), TIMES, dims_text(bb), TIMES, dims_text(t1), TIMES,
+                                    dims_text(t2))
+        rows.append([series_id[series], des, dims_text(hh), dims_text(bb), dims_text(t1), dims_text(t2), dims_text(rr),
+                     printed_a, mass, surface, per_tonne(surface, mass), printed_ix, printed_iy,
+                     sig(math.sqrt(ix / exact_a), 3), sig(math.sqrt(iy / exact_a), 3), sig(ix / (hh / 20), 3),
+                     sig(iy / (bb / 20), 3), wpx, wpy])
+    write('GB11263_H', ['SUBTYPEID', 'DESIG', 'HH', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
+                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'], rows,
+          ['GB/T 11263-2017 Table A.1, hot-rolled H-beams HW (11101), HM (11102), HN (11103): H, B, t1, t2, r, A, Ix, Iy',
+           'as printed (A = t1(H-2t2) + 2Bt2 + 0.858r^2; the r = 8 rows print 0.01 lower). G = 0.785 A to 3 s.f.; surface',
+           '(outline perimeter), ix, iy, Wx, Wy, Wpx, Wpy and surface per tonne computed from the outline with',
+           'its root fillets by data/generators/gen_rolled.py, to 3 s.f. HT series not included.'])
+
+
+def gb11263_t():
+    rows = []
+    series_id = {'TW': 11201, 'TM': 11202}
+    for series, h, bb, t1, t2, rr, h_series in T_ROWS:
+        p = outline.Props(outline.tee(h, bb, t1, t2, rr))
+        exact = (t1 * (h - t2) + bb * t2 + 0.429 * rr * rr) / 100
+        a = sig(exact, 4, ROUND_DOWN)
+        ix, iy = p.ixx / 1e4, p.iyy / 1e4
+        cx = -p.cy / 10
+        mass = sig(float(a) * 0.785, 3)
+        surface = sig(p.perimeter / 1000, 3)
+        wpx, wpy = plastic(p.poly)
+        des = '%s%s%s%s%s%s%s%s' % (series, dims_text(h), TIMES, dims_text(bb), TIMES, dims_text(t1), TIMES,
+                                    dims_text(t2))
+        rows.append([series_id[series], des, dims_text(h), dims_text(bb), dims_text(t1), dims_text(t2), dims_text(rr),
+                     a, mass, surface, per_tonne(surface, mass), sig(ix, 3), sig(iy, 3),
+                     sig(math.sqrt(ix / (p.area / 100)), 3), sig(math.sqrt(iy / (p.area / 100)), 3),
+                     sig(ix / (h / 10 - cx), 3), sig(iy / (bb / 20), 3), wpx, wpy, fixed(cx, 2), h_series])
+    write('GB11263_T', ['SUBTYPEID', 'DESIG', 'h', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
+                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy', 'Cx', 'HSER'], rows,
+          ['GB/T 11263-2017 Table A.2, cut T-sections TW (11201), TM (11202): halves of the H rows of GB11263_H',
+           '(h = H/2). A = t1(h-t2) + Bt2 + 0.429r^2 cut to 4 s.f. as printed; G = 0.785 A; the other values computed',
+           'from the outline with its fillets by data/generators/gen_rolled.py (Wx to the stem tip, Cx from the',
+           'flange face). TN series not included.'])
+
+
+if __name__ == '__main__':
+    gb706_i()
+    gb706_u()
+    gb706_angles()
+    gb11263_h()
+    gb11263_t()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointF>
+#include <QVector>
+
+// The outline of a rolled section as a fine polygon (mm) with its fillets and
+// flange tapers, and the properties integrated over it. Counter-clockwise.
+class SectionOutline {
+public:
+    // I-beam: flange taper 1:6, t measured at a quarter of (b - d) from the toe. Centred on the origin.
+    static SectionOutline iBeam(double h, double b, double d, double t, double r, double r1);
+    // Channel: flange taper 1:10, t measured at half of (b - d) from the toe. Web back on x = 0.
+    static SectionOutline channel(double h, double b, double d, double t, double r, double r1);
+    // Angle with its heel at the origin, the long leg B up the y axis and the short leg b along x.
+    static SectionOutline angle(double bigLeg, double smallLeg, double d, double r, double r1);
+    // H-beam with parallel flanges and root fillets. Centred on the origin.
+    static SectionOutline hBeam(double h, double b, double t1, double t2, double r);
+    // Cut T: flange face on y = 0, stem down to y = -h.
+    static SectionOutline tee(double h, double b, double t1, double t2, double r);
+
+    double area() const { return m_area; }
+    double centroidX() const { return m_cx; }
+    double centroidY() const { return m_cy; }
+    // Second moments about the centroidal axes parallel to x and y, and the product.
+    double ixx() const { return m_ixx; }
+    double iyy() const { return m_iyy; }
+    double ixy() const { return m_ixy; }
+    double perimeter() const;
+    // Largest distance of the outline from the centroidal line with direction (vx, vy).
+    double farthest(double vx, double vy) const;
+    // Plastic modulus about the equal-area axis parallel to x (bAboutX) or to y.
+    double plasticModulus(bool bAboutX) const;
+
+private:
+    struct Corner {
+        double x;
+        double y;
+        double radius;
+    };
+    explicit SectionOutline(const QVector<Corner>& corners);
+    void integrate();
+
+    QVector<QPointF> m_points;
+    double m_area = 0;
+    double m_cx = 0;
+    double m_cy = 0;
+    double m_ixx = 0;
+    double m_iyy = 0;
+    double m_ixy = 0;
+};
