@@ -77,18 +77,15 @@ def printed_rows(text):
     return [line.split() for line in text.strip().splitlines()]
 
 
-def regroup(printed, computed, tolerance, notes, label):
-    """Keeps a printed group (I, i, W about one axis) when every member lies within tolerance of
-    the outline's value; a group that does not is replaced by the computed values, and noted."""
+def note_deviations(printed, computed, tolerance, notes, label):
+    """Printed values stay as printed. Where a printed group (I, i, W about one axis) lies further
+    than tolerance from the outline's values, the difference is noted for the reader."""
     for group in computed:
         off = [abs(float(printed[k]) - v) / v for k, v in group.items()]
         if max(off) > tolerance:
             old = ' '.join('%s %s' % (k, printed[k]) for k in group)
-            for k, v in group.items():
-                printed[k] = sig(v, 3)
-            new = ' '.join('%s %s' % (k, printed[k]) for k in group)
-            notes.append('%s: printed %s differ from the outline by more than %d%%; computed %s' %
-                         (label, old, round(tolerance * 100), new))
+            outline_values = ' '.join('%s %s' % (k, sig(v, 3)) for k, v in group.items())
+            notes.append('%s: printed %s (kept); the outline gives %s' % (label, old, outline_values))
 
 
 def gb706_i():
@@ -104,7 +101,7 @@ def gb706_i():
         p = outline.Props(outline.i_beam(h, b, d, t, rr, r1))
         a = p.area / 100
         ix, iy = p.ixx / 1e4, p.iyy / 1e4
-        regroup(v, [{'Ix': ix, 'gx': math.sqrt(ix / a), 'Wx': ix / (h / 20)},
+        note_deviations(v, [{'Ix': ix, 'gx': math.sqrt(ix / a), 'Wx': ix / (h / 20)},
                     {'Iy': iy, 'gy': math.sqrt(iy / a), 'Wy': iy / (b / 20)}], 0.02, notes, des)
         wpx, wpy = plastic(p.poly)
         rows.append([10101, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
@@ -129,7 +126,7 @@ def gb706_u():
         if abs(float(v['SURF']) - p.perimeter / 1000) > 0.002:
             notes.append('%s: printed surface %s is not the outline\'s %s; %s kept' % (des, v['SURF'], surface, surface))
             v['SURF'] = surface
-        regroup(v, [{'Ix': ix, 'gx': math.sqrt(ix / a), 'Wx': ix / (h / 20)},
+        note_deviations(v, [{'Ix': ix, 'gx': math.sqrt(ix / a), 'Wx': ix / (h / 20)},
                     {'Iy': iy, 'Iy1': iy + a * z0 * z0, 'gy': math.sqrt(iy / a), 'Wy': iy / (b / 10 - z0)}],
                 0.02, notes, des)
         wpx, wpy = plastic(p.poly)

@@ -46,6 +46,8 @@ double lastUnit(const QString& strText)
 }
 
 // Collects the cells of a table that disagree with their recomputed values.
+constexpr double kKnownDeviation = 0.08;
+
 class Checker {
 public:
     explicit Checker(const Row& row)
@@ -53,6 +55,7 @@ public:
     {
     }
     double operator[](const char* pColumn) const { return m_row.value(QLatin1String(pColumn)).toDouble(); }
+    QString designation() const { return m_row.value(QStringLiteral("DESIG")); }
 
     // The printed value is the exact one rounded to its printed digits, give or take units.
     void rounded(const char* pColumn, double exact, double units = 0.5)
@@ -78,10 +81,15 @@ public:
         }
         fail(pColumn, *candidates.begin());
     }
+    // Columns whose printed values are known to lie further from the outline (looser bound).
+    void setKnownDeviations(const QStringList& columns) { m_knownDeviations = columns; }
+
     // The printed value lies within a relative tolerance of the exact one, or within its rounding.
     void near(const char* pColumn, double exact, double relative)
     {
         const QString strText = m_row.value(QLatin1String(pColumn));
+        if (m_knownDeviations.contains(QLatin1String(pColumn)))
+            relative = std::max(relative, kKnownDeviation);
         const double slack = std::max(relative * std::abs(exact), 0.5 * lastUnit(strText));
         if (strText.isEmpty() || std::abs(strText.toDouble() - exact) > slack + 1e-9)
             fail(pColumn, exact);
@@ -104,7 +112,26 @@ private:
 
     Row m_row;
     QStringList m_failures;
+    QStringList m_knownDeviations;
 };
+
+// GB/T 706 prints a few property groups of its b and c variants further from
+// their outline than the rest of the table (up to about 7 %). They are stored
+// as printed and checked loosely, which still catches a mistyped digit.
+QStringList knownDeviations(const QString& strTable, const QString& strDesignation)
+{
+    const QStringList ix { QStringLiteral("Ix"), QStringLiteral("gx"), QStringLiteral("Wx") };
+    const QStringList iy { QStringLiteral("Iy"), QStringLiteral("gy"), QStringLiteral("Wy"), QStringLiteral("Iy1") };
+    static const QHash<QString, QStringList> s_deviations {
+        { QStringLiteral("GB706_I 25b"), iy }, { QStringLiteral("GB706_I 28b"), iy },
+        { QStringLiteral("GB706_I 32b"), iy }, { QStringLiteral("GB706_I 32c"), iy },
+        { QStringLiteral("GB706_I 50c"), ix }, { QStringLiteral("GB706_I 56b"), iy },
+        { QStringLiteral("GB706_I 56c"), iy }, { QStringLiteral("GB706_I 63b"), iy },
+        { QStringLiteral("GB706_I 63c"), iy }, { QStringLiteral("GB706_U 25b"), ix },
+        { QStringLiteral("GB706_U 25c"), ix + iy }, { QStringLiteral("GB706_U 32c"), iy },
+    };
+    return s_deviations.value(strTable + QLatin1Char(' ') + strDesignation);
+}
 
 // Section properties shared by the symmetric tables (cm units from the mm outline).
 void checkAxes(Checker& c, const SectionOutline& outline, double halfDepth, double xToEdge, double relative)
@@ -220,6 +247,7 @@ void TestRolledTables::iBeams()
     verifyNone(checkVariants(rows, { QStringLiteral("h"), QStringLiteral("t"), QStringLiteral("r"), QStringLiteral("r1") }));
     verifyNone(checkRows(rows, [](Checker& c) {
         const double h = c["h"], b = c["b"], d = c["d"], t = c["t"], r = c["r"], r1 = c["r1"];
+        c.setKnownDeviations(knownDeviations(QStringLiteral("GB706_I"), c.designation()));
         c.require(std::abs(r1 - r / 2) <= 0.05 + 1e-9, QStringLiteral("r1 is not r/2"));
         // 2016 areas: exact, taper 1:6. Unlike the channels' masses, the I-beams' are those of the exact area
         // (27b 47.0, 50b 101, where the 2008 formula gives 47.1 and 102).
@@ -245,6 +273,7 @@ void TestRolledTables::channels()
         const double h = c["h"], b = c["b"], d = c["d"], t = c["t"], r = c["r"], r1 = c["r1"];
         c.require(std::abs(r1 - r / 2) <= 0.05 + 1e-9, QStringLiteral("r1 is not r/2"));
         c.require(r == t, QStringLiteral("r is not t"));
+        c.setKnownDeviations(knownDeviations(QStringLiteral("GB706_U"), c.designation()));
         // 2016 areas: exact, taper 1:10; masses: the 2008 area formula (16b 19.8, 22b 28.5).
         c.rounded("A", (h * d + 2 * t * (b - d) + 0.338847 * (r * r - r1 * r1)) / 100);
         c.rounded("G", 0.00785 * (h * d + 2 * t * (b - d) + 0.349 * (r * r - r1 * r1)));
