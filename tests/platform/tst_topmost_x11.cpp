@@ -4,32 +4,46 @@
 #include "TestMain.h"
 #include "VelSMMainWindow.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
 
-// The window manager sets WM_STATE on a client window once it manages it;
-// a state request sent before that would go unheard.
-bool isManaged(WId window)
+// The atoms of a window property (none when the window lacks it); present is
+// set when the property exists at all.
+QVector<Atom> windowProperty(WId window, const char* pName, bool* pPresent = nullptr)
 {
+    QVector<Atom> atoms;
     Display* pDisplay = XOpenDisplay(nullptr);
     if (!pDisplay)
-        return false;
-    const Atom wmState = XInternAtom(pDisplay, "WM_STATE", False);
+        return atoms;
+    const Atom property = XInternAtom(pDisplay, pName, False);
     Atom type = None;
     int nFormat = 0;
     unsigned long nItems = 0;
     unsigned long nAfter = 0;
     unsigned char* pData = nullptr;
-    const bool bManaged = XGetWindowProperty(pDisplay, static_cast<Window>(window), wmState, 0, 2, False,
-                              AnyPropertyType, &type, &nFormat, &nItems, &nAfter, &pData)
-            == Success
-        && type != None;
+    const bool bRead = XGetWindowProperty(pDisplay, static_cast<Window>(window), property, 0, 64, False,
+                           AnyPropertyType, &type, &nFormat, &nItems, &nAfter, &pData)
+        == Success;
+    if (pPresent)
+        *pPresent = bRead && type != None;
+    if (bRead && pData && nFormat == 32) {
+        const Atom* pAtoms = reinterpret_cast<const Atom*>(pData);
+        atoms = QVector<Atom>(pAtoms, pAtoms + nItems);
+    }
     if (pData)
         XFree(pData);
     XCloseDisplay(pDisplay);
-    return bManaged;
+    return atoms;
+}
+
+// The window manager sets WM_STATE on a client window once it manages it;
+// a state request sent before that would go unheard.
+bool isManaged(WId window)
+{
+    bool bPresent = false;
+    windowProperty(window, "WM_STATE", &bPresent);
+    return bPresent;
 }
 
 bool hasAboveState(WId window)
@@ -37,25 +51,9 @@ bool hasAboveState(WId window)
     Display* pDisplay = XOpenDisplay(nullptr);
     if (!pDisplay)
         return false;
-    const Atom stateAtom = XInternAtom(pDisplay, "_NET_WM_STATE", False);
-    const Atom aboveAtom = XInternAtom(pDisplay, "_NET_WM_STATE_ABOVE", False);
-    Atom type = None;
-    int nFormat = 0;
-    unsigned long nItems = 0;
-    unsigned long nAfter = 0;
-    unsigned char* pData = nullptr;
-    bool bAbove = false;
-    if (XGetWindowProperty(pDisplay, static_cast<Window>(window), stateAtom, 0, 64, False, XA_ATOM, &type, &nFormat,
-            &nItems, &nAfter, &pData)
-            == Success
-        && pData) {
-        const Atom* pAtoms = reinterpret_cast<const Atom*>(pData);
-        for (unsigned long i = 0; i < nItems; ++i)
-            bAbove = bAbove || pAtoms[i] == aboveAtom;
-        XFree(pData);
-    }
+    const Atom above = XInternAtom(pDisplay, "_NET_WM_STATE_ABOVE", False);
     XCloseDisplay(pDisplay);
-    return bAbove;
+    return windowProperty(window, "_NET_WM_STATE").contains(above);
 }
 
 } // namespace
