@@ -161,11 +161,20 @@ ANGLE_HEADER = ['SUBTYPEID', 'DESIG', 'BB', 'b', 'd', 'r', 'A', 'G', 'SURF', 'SU
                 'Iy1', 'Iu', 'gx', 'gx0', 'gy0', 'gy', 'gu', 'Wx', 'Wx0', 'Wy0', 'Wy', 'Wu', 'Z0', 'X0', 'Y0', 'TANA']
 
 
-def angle_mass(big, small, d, rr):
-    # GB/T 706-2008 area formula (the 2016 masses are these), 3 s.f. and at most 2 decimals
+def angle_area_2008(big, small, d, rr):
+    """The GB/T 706-2008 area formula in mm² (0.215 fillet terms, r1 = d/3): the printed 2016 angle areas
+    follow it where it and the exact area differ at 4 s.f. (70×45×7 7.658, 75×50×5 6.126, 90×56×7 9.881)."""
     r1 = d / 3
-    a2008 = d * (big + small - d) + 0.215 * (rr * rr - 2 * r1 * r1)
-    return sig(0.00785 * a2008, 3, ROUND_HALF_UP, max_decimals=2)
+    return d * (big + small - d) + 0.215 * (rr * rr - 2 * r1 * r1)
+
+
+# A printed area that follows the exact fillet term instead (reference copy of the 2016 table).
+ANGLE_PRINTED_AREA = {'80\u00d750\u00d75': '6.375'}
+
+
+def angle_mass(big, small, d, rr):
+    # the 2016 masses are those of the 2008 area, 3 s.f. and at most 2 decimals
+    return sig(0.00785 * angle_area_2008(big, small, d, rr), 3, ROUND_HALF_UP, max_decimals=2)
 
 
 def gb706_angles():
@@ -186,7 +195,7 @@ def gb706_angles():
             mass = angle_mass(b, b, d, rr)
             surface = fixed(p.perimeter / 1000, 3)
             row = dict(DESIG='%d%s%d' % (b, TIMES, d), BB='', b=dims_text(b), d=dims_text(d), r=dims_text(rr),
-                       A=sig(a, 4), G=mass, SURF=surface, SURFT=per_tonne(surface, mass), Ix=two(ix),
+                       A=sig(angle_area_2008(b, b, d, rr) / 100, 4), G=mass, SURF=surface, SURFT=per_tonne(surface, mass), Ix=two(ix),
                        Ix1=two(ix + a * z0 * z0), Ix0=two(ix0), Iy0=two(iy0), gx=two(math.sqrt(ix / a)),
                        gx0=two(math.sqrt(ix0 / a)), gy0=two(math.sqrt(iy0 / a)), Wx=two(wx), Wx0=two(wx0),
                        Wy0=two(wy0), Z0=two(z0))
@@ -210,8 +219,9 @@ def gb706_angles():
             wx = ix / 1e4 / ((big - p.cy) / 10)
             wy = iy / 1e4 / ((small - p.cx) / 10)
             wu = iu / 1e4 / (max_distance(p.poly, p.cx, p.cy, vx, vy) / 10)
-            row = dict(DESIG='%s%s%s%s%d' % (dims_text(big), TIMES, dims_text(small), TIMES, d), BB=dims_text(big),
-                       b=dims_text(small), d=dims_text(d), r=dims_text(rr), A=sig(a, 4), G=mass, SURF=surface,
+            des = '%s%s%s%s%d' % (dims_text(big), TIMES, dims_text(small), TIMES, d)
+            row = dict(DESIG=des, BB=dims_text(big), b=dims_text(small), d=dims_text(d), r=dims_text(rr),
+                       A=ANGLE_PRINTED_AREA.get(des, sig(angle_area_2008(big, small, d, rr) / 100, 4)), G=mass, SURF=surface,
                        SURFT=per_tonne(surface, mass), Ix=two(ix / 1e4), Ix1=two((ix + p.area * p.cy ** 2) / 1e4),
                        Iy=two(iy / 1e4), Iy1=two((iy + p.area * p.cx ** 2) / 1e4), Iu=two(iu / 1e4),
                        gx=two(math.sqrt(ix / p.area) / 10), gy=two(math.sqrt(iy / p.area) / 10),
@@ -221,14 +231,17 @@ def gb706_angles():
     write('GB706_L', ANGLE_HEADER, rows,
           ['GB/T 706-2016 Tables A.3 (equal angles, sub-type 10301) and A.4 (unequal angles, 10302): dimensions b, d, r',
            '(B, b, d, r) of the standard, r1 = d/3. Computed by data/generators/gen_rolled.py from the outline with its',
-           'root and toe fillets: A exact area to 4 s.f.; G = 0.00785 x the 2008-formula area (0.215 fillet terms) to',
-           '3 s.f. as the 2016 masses are; surface the outline perimeter; moments, radii, moduli, Z0, X0, Y0 and tan(alpha)',
+           'root and toe fillets: A the 2008-formula area (0.215 fillet terms) to 4 s.f. as the printed rows show;',
+           'G = 0.00785 x that area to 3 s.f. as the 2016 masses are; surface the outline perimeter; moments, radii, moduli, Z0, X0, Y0 and tan(alpha)',
            'of the exact outline to 2 (3) decimals, W by the farthest point of the outline as the standard does.'])
 
 
 # ---------------------------------------------------------------- GB/T 11263
 def h_area(hh, bb, t1, t2, rr):
     return (t1 * (hh - 2 * t2) + 2 * bb * t2 + 0.858 * rr * rr) / 100
+
+
+H_PRINTED_MASS = {'HW498\u00d7432\u00d745\u00d770': '605'}
 
 
 def gb11263_h():
@@ -239,11 +252,12 @@ def gb11263_h():
         a = float(printed_a)
         ix, iy = p.ixx / 1e4, p.iyy / 1e4
         exact_a = p.area / 100
-        mass = sig(a * 0.785, 3)
-        surface = sig(p.perimeter / 1000, 3)
-        wpx, wpy = plastic(p.poly)
         des = '%s%s%s%s%s%s%s%s' % (series, dims_text(hh), TIMES, dims_text(bb), TIMES, dims_text(t1), TIMES,
                                     dims_text(t2))
+        # The masses are those of the unrounded area (HN100×50×5×7 9.30, HW492×465×15×20 202), but for one row.
+        mass = H_PRINTED_MASS.get(des, sig(h_area(hh, bb, t1, t2, rr) * 0.785, 3))
+        surface = sig(p.perimeter / 1000, 3)
+        wpx, wpy = plastic(p.poly)
         rows.append([series_id[series], des, dims_text(hh), dims_text(bb), dims_text(t1), dims_text(t2), dims_text(rr),
                      printed_a, mass, surface, per_tonne(surface, mass), printed_ix, printed_iy,
                      sig(math.sqrt(ix / exact_a), 3), sig(math.sqrt(iy / exact_a), 3), sig(ix / (hh / 20), 3),
@@ -251,7 +265,8 @@ def gb11263_h():
     write('GB11263_H', ['SUBTYPEID', 'DESIG', 'HH', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
                         'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'], rows,
           ['GB/T 11263-2017 Table A.1, hot-rolled H-beams HW (11101), HM (11102), HN (11103): H, B, t1, t2, r, A, Ix, Iy',
-           'as printed (A = t1(H-2t2) + 2Bt2 + 0.858r^2; the r = 8 rows print 0.01 lower). G = 0.785 A to 3 s.f.; surface',
+           'as printed (A = t1(H-2t2) + 2Bt2 + 0.858r^2; the r = 8 rows print 0.01 lower). G = 0.785 x the unrounded',
+           'area to 3 s.f. (HW498x432x45x70 prints 605); surface',
            '(outline perimeter), ix, iy, Wx, Wy, Wpx, Wpy and surface per tonne computed from the outline with',
            'its root fillets by data/generators/gen_rolled.py, to 3 s.f. HT series not included.'])
 

@@ -175,8 +175,9 @@ private slots:
             const QString strA = row.value(QStringLiteral("A"));
             const QString strG = row.value(QStringLiteral("G"));
             QVERIFY2(hasFigures(strA, 4) && roundsTo(strA, dArea / 100), qPrintable(mismatch(strSize, strA, dArea / 100)));
-            QVERIFY2(hasFigures(strG, 3) && roundsTo(strG, 0.00785 * dArea),
-                qPrintable(mismatch(strSize, strG, 0.00785 * dArea)));
+            // Round bars are weighed as 0.006165 d² (Φ5.5 0.186, Φ29 5.18), square bars as 0.00785 a².
+            const double dMass = bRound ? 0.006165 * x * x : 0.00785 * dArea;
+            QVERIFY2(hasFigures(strG, 3) && roundsTo(strG, dMass), qPrintable(mismatch(strSize, strG, dMass)));
         }
     }
 

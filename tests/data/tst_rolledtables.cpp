@@ -379,8 +379,10 @@ void TestRolledTables::hBeams()
     verifyNone(checkRows(rows, [](Checker& c) {
         const double h = c["HH"], b = c["BB"], t1 = c["t1"], t2 = c["t2"], r = c["r"];
         // The rows with r = 8 print one unit lower than the formula rounds.
-        c.rounded("A", (t1 * (h - 2 * t2) + 2 * b * t2 + 0.858 * r * r) / 100, r == 8 ? 1.5 : 0.51);
-        c.rounded("G", kMassPerCm2 * c["A"]);
+        const double area = (t1 * (h - 2 * t2) + 2 * b * t2 + 0.858 * r * r) / 100;
+        c.rounded("A", area, r == 8 ? 1.5 : 0.51);
+        // The masses are those of the unrounded area; HW498×432×45×70 prints 605 for 604.49.
+        c.rounded("G", kMassPerCm2 * area, c.designation() == QStringLiteral("HW498×432×45×70") ? 1.0 : 0.5);
         const SectionOutline outline = SectionOutline::hBeam(h, b, t1, t2, r);
         c.rounded("SURF", outline.perimeter() / 1000, 0.6);
         checkAxes(c, outline, h / 2, b / 2, 0.005);
