@@ -71,8 +71,8 @@ private slots:
         QTest::addColumn<QString>("wallColumn");
         QTest::addColumn<int>("rows");
         QTest::newRow("seamless GB/T 17395") << QStringLiteral("GB17395_PIPE") << 12101 << QStringLiteral("WALL") << 399;
-        QTest::newRow("welded ordinary GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12201 << QStringLiteral("TWALL") << 11;
-        QTest::newRow("welded thickened GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12202 << QStringLiteral("TWALL") << 11;
+        QTest::newRow("welded ordinary GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12201 << QStringLiteral("TWALL") << 14;
+        QTest::newRow("welded thickened GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12202 << QStringLiteral("TWALL") << 14;
     }
 
     // W = 0.0246615 (D - S) S, 3 decimals below 1 kg/m, else 2; area and
