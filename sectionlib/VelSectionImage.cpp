@@ -1,21 +1,58 @@
 #include "VelSectionImage.h"
 
 #include "SectionDb.h"
+#include "ZSectionLineEdit.h"
 
+#include <QJsonObject>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QRegularExpressionValidator>
+#include <QScriptEngine>
 #include <QSqlQuery>
 #include <QVariant>
+
+namespace {
+
+const int kBoxWidth = 80;
+const int kBoxHeight = 25;
+// A centred box lies around its x.
+const int kCentredBoxOffset = 30;
+const int kBoxFontPixelSize = 22;
+
+// A value label converted back to the number it shows; a label that still
+// shows its parameter name gives 0.
+QString labelNumber(const QLabel* pLabel)
+{
+    return QString::number(double(pLabel->text().toFloat()), 'g', 6);
+}
+
+} // namespace
 
 VelSectionImage::VelSectionImage(QWidget* parent)
     : VelHanJieWidget(parent)
 {
 }
 
+VelSectionImage::~VelSectionImage() = default;
+
 void VelSectionImage::initSection(int nSectionID)
 {
     m_nSectionID = nSectionID;
     SectionDb::openSectionDb();
     setPixmap(QPixmap(imagePath(nSectionID)));
+    clearBoxes();
+
+    const QJsonArray marks = loadWeldmarksInfo(nSectionID);
+    for (const QJsonValue& mark : marks) {
+        const QJsonObject record = mark.toObject();
+        addBox(record.value(QStringLiteral("param")).toString(), record.value(QStringLiteral("pos")).toString(),
+            record.value(QStringLiteral("center")).toString() == QLatin1String("Y"));
+    }
+    if (!m_boxOrder.isEmpty()) {
+        const QString strFirst = m_boxOrder.first();
+        // Typing replaces the parameter name.
+        startEditing(m_editors.value(strFirst), m_valueLabels.value(strFirst)->text());
+    }
 }
 
 QString VelSectionImage::imagePath(int nSectionID) const
@@ -29,10 +66,201 @@ QString VelSectionImage::imagePath(int nSectionID) const
     return SectionDb::programDirPath() + query.value(QStringLiteral("IMAGE")).toString();
 }
 
+QJsonArray VelSectionImage::loadWeldmarksInfo(int nSectionID) const
+{
+    QJsonArray marks;
+    QSqlQuery query(SectionDb::database());
+    if (!SectionDb::exec(query, QStringLiteral("SELECT * FROM WELDMARKINFO WHERE SECTIONID = %1").arg(nSectionID),
+            QStringLiteral("load weldmarksInfo error")))
+        return marks;
+    while (query.next()) {
+        marks.append(QJsonObject { { QStringLiteral("param"), query.value(QStringLiteral("TEXT")).toString() },
+            { QStringLiteral("pos"), query.value(QStringLiteral("POS")).toString() },
+            { QStringLiteral("center"), query.value(QStringLiteral("CENTER")).toString() } });
+    }
+    return marks;
+}
+
+void VelSectionImage::clearBoxes()
+{
+    m_boxRects.clear();
+    m_values.clear();
+    m_boxOrder.clear();
+    // A focused editor that goes away must not commit into the new section.
+    const QMap<QString, ZSectionLineEdit*> editors = m_editors;
+    m_editors.clear();
+    for (ZSectionLineEdit* pEditor : editors) {
+        disconnect(pEditor, nullptr, this, nullptr);
+        delete pEditor;
+    }
+    qDeleteAll(m_valueLabels);
+    m_valueLabels.clear();
+}
+
+void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool bCenter)
+{
+    // A position without a y item puts the box at the top.
+    const QStringList coordinates = strPos.split(QLatin1Char(','));
+    const int x = coordinates.value(0).toInt(nullptr, 10);
+    const int y = coordinates.value(1).toInt(nullptr, 10);
+    const QRect rect(bCenter ? x - kCentredBoxOffset : x, y, kBoxWidth, kBoxHeight);
+    m_boxOrder.append(strName);
+    m_boxRects.insert(strName, rect);
+
+    auto* pLabel = new QLabel(this);
+    pLabel->setStyleSheet(QStringLiteral("QLabel{color: rgb(0,255,0)}"));
+    QFont labelFont = pLabel->font();
+    labelFont.setPixelSize(kBoxFontPixelSize);
+    pLabel->setFont(labelFont);
+    pLabel->setText(strName);
+    pLabel->setToolTip(strName);
+    pLabel->setGeometry(rect);
+    pLabel->show();
+    m_valueLabels.insert(strName, pLabel);
+
+    auto* pEditor = new ZSectionLineEdit(this);
+    pEditor->setGeometry(rect);
+    pEditor->setToolTip(strName);
+    pEditor->setFocusPolicy(Qt::ClickFocus);
+    pEditor->setStyleSheet(QStringLiteral("border:1px solid rgb(74,78,87);"));
+    QFont editorFont = pEditor->font();
+    editorFont.setPixelSize(kBoxFontPixelSize);
+    pEditor->setFont(editorFont);
+    pEditor->setContextMenuPolicy(Qt::NoContextMenu);
+    pEditor->raise();
+    pEditor->hide();
+    // Up to five digits, or up to four digits with one decimal.
+    pEditor->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
+    m_editors.insert(strName, pEditor);
+
+    connect(pEditor, &QLineEdit::editingFinished, this, [this, strName] { commitBox(strName); });
+    connect(pEditor, &QLineEdit::returnPressed, this, [this, strName] { moveToNextBox(strName); });
+
+    if (bCenter) {
+        pEditor->setAlignment(Qt::AlignCenter);
+        pLabel->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void VelSectionImage::startEditing(ZSectionLineEdit* pEditor, const QString& strText)
+{
+    pEditor->show();
+    pEditor->setFocus();
+    pEditor->setText(strText);
+    pEditor->selectAll();
+}
+
+void VelSectionImage::commitBox(const QString& strName)
+{
+    ZSectionLineEdit* pEditor = m_editors.value(strName);
+    if (!pEditor)
+        return;
+    bool bNumber = false;
+    const float fValue = pEditor->text().toFloat(&bNumber);
+    if (bNumber && fValue > 0 && fValue < 1000000) {
+        const QString strValue = QString::number(double(fValue), 'g', 6);
+        m_valueLabels.value(strName)->setText(strValue);
+        m_values.insert(strName, strValue);
+        if (m_values.size() == m_valueLabels.size() && m_pCallbackHandler)
+            m_pCallbackHandler->onCalcMessage(std::string("ready"));
+    } else {
+        pEditor->clear();
+    }
+    pEditor->hide();
+}
+
+void VelSectionImage::moveToNextBox(const QString& strName)
+{
+    const int nIndex = m_boxOrder.indexOf(strName);
+    if (nIndex < 0)
+        return;
+    const QString strNext = m_boxOrder.value(nIndex + 1, m_boxOrder.first());
+    if (strNext == strName)
+        return;
+    startEditing(m_editors.value(strNext), labelNumber(m_valueLabels.value(strNext)));
+}
+
+void VelSectionImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->pos();
+    for (auto it = m_boxRects.cbegin(); it != m_boxRects.cend(); ++it) {
+        ZSectionLineEdit* pEditor = m_editors.value(it.key());
+        if (it.value().contains(pos)) {
+            startEditing(pEditor, labelNumber(m_valueLabels.value(it.key())));
+        } else {
+            // Committed even when the validator would not accept the text yet.
+            if (pEditor->hasFocus())
+                emit pEditor->editingFinished();
+            pEditor->hide();
+        }
+    }
+}
+
+void VelSectionImage::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_UNUSED(event)
+}
+
 QJsonArray VelSectionImage::calculate(QString strDensity)
 {
-    Q_UNUSED(strDensity)
-    return QJsonArray();
+    const QStringList names = m_valueLabels.keys();
+    if (m_values.size() < names.size())
+        return QJsonArray();
+    bool bInteger = false;
+    const int nDensity = strDensity.toInt(&bInteger, 10);
+    if (!bInteger || nDensity <= 0)
+        return QJsonArray();
+    const float fDensity = strDensity.toFloat() / 1000;
+
+    const QString strLine = QStringLiteral("var %1 = %2;\n");
+    QString strPrefix;
+    for (const QString& strName : names)
+        strPrefix += strLine.arg(strName, m_values.value(strName));
+    strPrefix += strLine.arg(QStringLiteral("p"), QString::number(double(fDensity), 'g', 6));
+    strPrefix += strLine.arg(QStringLiteral("pi"), QString::number(3.1415926, 'g', 6));
+    strPrefix += strLine.arg(QStringLiteral("l")).arg(1000);
+
+    QScriptEngine engine;
+    engine.evaluate(strPrefix, QString(), 1);
+
+    QJsonObject result;
+    const QMap<QString, QString> formulas = loadWeldCalcInfo(m_nSectionID);
+    for (auto it = formulas.cbegin(); it != formulas.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        // A script exception gives NaN, which formats as "".
+        const double dValue = engine.evaluate(it.value()).toNumber();
+        result.insert(it.key(), formatResult(dValue));
+    }
+    return QJsonArray { result };
+}
+
+QMap<QString, QString> VelSectionImage::loadWeldCalcInfo(int nSectionID) const
+{
+    QMap<QString, QString> formulas;
+    QSqlQuery query(SectionDb::database());
+    if (!SectionDb::exec(query, QStringLiteral("SELECT * FROM WELDCALCINFO WHERE SECTIONID = %1").arg(nSectionID),
+            QStringLiteral("get weldcalcinfo error")))
+        return formulas;
+    while (query.next()) {
+        formulas.insert(QStringLiteral("area"), query.value(QStringLiteral("AREA")).toString());
+        formulas.insert(QStringLiteral("weightPerM"), query.value(QStringLiteral("WEIGHTPERM")).toString());
+        formulas.insert(QStringLiteral("areaPerM"), query.value(QStringLiteral("AREAPERM")).toString());
+    }
+    return formulas;
+}
+
+QString VelSectionImage::formatResult(double dValue)
+{
+    if (!(dValue > 0))
+        return QString();
+    QString strText = QString::number(dValue, 'f', 3);
+    while (strText.endsWith(QLatin1Char('0')))
+        strText.chop(1);
+    if (strText.endsWith(QLatin1Char('.')))
+        strText.chop(1);
+    return strText;
 }
 
 void VelSectionImage::setCalcCallbackHandler(VelSectionCalcCallbackHandler* pHandler)

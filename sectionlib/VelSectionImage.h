@@ -2,20 +2,50 @@
 
 #include "VelCommonIntf.h"
 
-// The section picture of a welded item or profile, with its input boxes.
+#include <QMap>
+#include <QRect>
+#include <QVector>
+
+class ZSectionLineEdit;
+
+// The section picture of a welded item or profile, with one input box per
+// dimension laid over it (the section's WELDMARKINFO rows). Once every box
+// holds a committed value it tells the callback handler "ready"; calculate()
+// then evaluates the section's formulas for a density.
 class VelSectionImage : public VelHanJieWidget {
     Q_OBJECT
 public:
     explicit VelSectionImage(QWidget* parent = nullptr);
+    ~VelSectionImage() override;
 
     void initSection(int nSectionID) override;
     QJsonArray calculate(QString strDensity) override;
     void setCalcCallbackHandler(VelSectionCalcCallbackHandler* pHandler) override;
     VelSectionCalcCallbackHandler* calcCallbackHandler() override;
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     QString imagePath(int nSectionID) const;
+    QJsonArray loadWeldmarksInfo(int nSectionID) const;
+    QMap<QString, QString> loadWeldCalcInfo(int nSectionID) const;
+    // A result as the calculator shows it: 3 decimals without trailing zeros,
+    // "" for a value that is not positive.
+    static QString formatResult(double dValue);
+    void clearBoxes();
+    void addBox(const QString& strName, const QString& strPos, bool bCenter);
+    void commitBox(const QString& strName);
+    void moveToNextBox(const QString& strName);
+    // Shows the box's editor with the focus and its label's value selected.
+    void startEditing(ZSectionLineEdit* pEditor, const QString& strText);
 
+    QMap<QString, QRect> m_boxRects;
+    QMap<QString, QLabel*> m_valueLabels;
+    QMap<QString, ZSectionLineEdit*> m_editors;
+    QMap<QString, QString> m_values;
+    QVector<QString> m_boxOrder;
     VelSectionCalcCallbackHandler* m_pCallbackHandler = nullptr;
     int m_nSectionID = -1;
 };

@@ -1,0 +1,514 @@
+// The section picture with its input boxes and the weld calculation, against
+// fixture databases beside a staged copy of this test program.
+#include "FixtureDb.h"
+#include "ModalBoxCatcher.h"
+#include "TestMain.h"
+#include "VelCommonIntf.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+extern "C" VelCommonIntf* getVelCommonIntf();
+
+namespace {
+
+QString programDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+// Boxes A, B, C (in that typing order) over a picture, and formulas that show
+// the values, the density p and the constants pi and l.
+const char* const kCatalogue = R"SQL(
+INSERT INTO SECTIONTABLE VALUES (1, 0, '三块板', 1, '', 4, '/s/abc.png', NULL);
+INSERT INTO WELDMARKINFO VALUES (1, 'A', '10,10', 'N');
+INSERT INTO WELDMARKINFO VALUES (1, 'B', '100,50', 'Y');
+INSERT INTO WELDMARKINFO VALUES (1, 'C', '10,150', '');
+INSERT INTO WELDCALCINFO VALUES (1, 'A*B/C', 'p', 'pi*l');
+INSERT INTO SECTIONTABLE VALUES (2, 0, '一块板', 2, '', 4, NULL, NULL);
+INSERT INTO WELDMARKINFO VALUES (2, 'X', '40', 'N');
+INSERT INTO SECTIONTABLE VALUES (3, 0, '无尺寸', 3, '', 4, '/s/none.png', NULL);
+)SQL";
+
+// Records the picture's messages.
+class CallbackRecorder : public VelSectionCalcCallbackHandler {
+public:
+    void onCalcMessage(const std::string& strMessage) override { m_messages << QString::fromStdString(strMessage); }
+    QStringList m_messages;
+};
+
+QByteArray json(const QJsonArray& array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestSectionImage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void boxes_data();
+    void boxes();
+    void validator_data();
+    void validator();
+    void keyboardWalk();
+    void tabWithoutAcceptableText_data();
+    void tabWithoutAcceptableText();
+    void clicks();
+    void readyReports();
+    void commitRejects_data();
+    void commitRejects();
+    void calculate_data();
+    void calculate();
+    void formatting_data();
+    void formatting();
+    void formulaRows_data();
+    void formulaRows();
+    void failedQueries_data();
+    void failedQueries();
+
+private:
+    void writeCatalogue(const QString& strExtraSql = QString());
+    QLineEdit* editor(const QString& strName) const;
+    QLabel* label(const QString& strName) const;
+    // Commits a box as its editor does when it loses the focus.
+    void commit(const QString& strName, const QString& strText);
+    void commitAll();
+
+    VelCommonIntf* m_pIntf = nullptr;
+    QWidget* m_pHost = nullptr;
+    VelHanJieWidget* m_pPicture = nullptr;
+    CallbackRecorder m_recorder;
+};
+
+void TestSectionImage::initTestCase()
+{
+    QVERIFY2(QFileInfo(programDir()).absoluteFilePath().startsWith(QDir::tempPath()),
+        "the test must run from its staged copy");
+    m_pIntf = getVelCommonIntf();
+    QVERIFY(m_pIntf);
+    QVERIFY(QDir(programDir()).mkpath(QStringLiteral("s")));
+    QImage picture(292, 312, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(programDir() + QStringLiteral("/s/abc.png")));
+}
+
+void TestSectionImage::init()
+{
+    writeCatalogue();
+    m_pHost = new QWidget;
+    m_pHost->resize(400, 400);
+    m_pPicture = m_pIntf->createSectionImage(m_pHost);
+    QVERIFY(m_pPicture);
+    QCOMPARE(m_pPicture->parentWidget(), m_pHost);
+    m_pPicture->setFixedSize(292, 312);
+    m_pPicture->setCalcCallbackHandler(&m_recorder);
+    m_recorder.m_messages.clear();
+    m_pHost->show();
+    QApplication::setActiveWindow(m_pHost);
+    QVERIFY(QTest::qWaitForWindowActive(m_pHost));
+}
+
+void TestSectionImage::cleanup()
+{
+    delete m_pHost;
+    m_pHost = nullptr;
+    m_pPicture = nullptr;
+}
+
+void TestSectionImage::writeCatalogue(const QString& strExtraSql)
+{
+    const QString strError = FixtureDb::write(
+        programDir() + QStringLiteral("/Section.db"), FixtureDb::schemaSql() + QString::fromUtf8(kCatalogue) + strExtraSql);
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+}
+
+QLineEdit* TestSectionImage::editor(const QString& strName) const
+{
+    for (QLineEdit* pEditor : m_pPicture->findChildren<QLineEdit*>()) {
+        if (pEditor->toolTip() == strName)
+            return pEditor;
+    }
+    return nullptr;
+}
+
+QLabel* TestSectionImage::label(const QString& strName) const
+{
+    for (QLabel* pLabel : m_pPicture->findChildren<QLabel*>()) {
+        if (pLabel->toolTip() == strName)
+            return pLabel;
+    }
+    return nullptr;
+}
+
+void TestSectionImage::commit(const QString& strName, const QString& strText)
+{
+    editor(strName)->setText(strText);
+    emit editor(strName)->editingFinished();
+}
+
+void TestSectionImage::commitAll()
+{
+    commit(QStringLiteral("A"), QStringLiteral("300"));
+    commit(QStringLiteral("B"), QStringLiteral("45.5"));
+    commit(QStringLiteral("C"), QStringLiteral("7"));
+}
+
+void TestSectionImage::boxes_data()
+{
+    QTest::addColumn<int>("nSectionID");
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("bCentred");
+    QTest::addColumn<bool>("bEditing");
+
+    QTest::newRow("first box: left edge at x, editing") << 1 << "A" << QRect(10, 10, 80, 25) << false << true;
+    QTest::newRow("centred box: 100,50 spans x 70-149, y 50-74") << 1 << "B" << QRect(70, 50, 80, 25) << true << false;
+    QTest::newRow("empty CENTER: left edge at x") << 1 << "C" << QRect(10, 150, 80, 25) << false << false;
+    QTest::newRow("POS without y: top edge 0") << 2 << "X" << QRect(40, 0, 80, 25) << false << true;
+}
+
+void TestSectionImage::boxes()
+{
+    QFETCH(int, nSectionID);
+    QFETCH(QString, strName);
+    QFETCH(QRect, rect);
+    QFETCH(bool, bCentred);
+    QFETCH(bool, bEditing);
+
+    ModalBoxCatcher catcher;
+    m_pPicture->initSection(nSectionID);
+    QCOMPARE(catcher.texts(), QStringList());
+    // Section 2 has no IMAGE: an empty picture.
+    QCOMPARE(m_pPicture->pixmap(Qt::ReturnByValue).size(), nSectionID == 1 ? QSize(292, 312) : QSize(0, 0));
+
+    QLabel* pLabel = label(strName);
+    QLineEdit* pEditor = editor(strName);
+    QVERIFY(pLabel && pEditor);
+    QCOMPARE(pLabel->geometry(), rect);
+    QCOMPARE(pEditor->geometry(), rect);
+    QCOMPARE(rect.right(), rect.left() + 79);
+    QCOMPARE(pLabel->text(), strName);
+    QVERIFY(pLabel->isVisible());
+    QCOMPARE(pLabel->styleSheet(), QStringLiteral("QLabel{color: rgb(0,255,0)}"));
+    QCOMPARE(pLabel->font().pixelSize(), 22);
+    QCOMPARE(pEditor->font().pixelSize(), 22);
+    QCOMPARE(pEditor->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(pEditor->contextMenuPolicy(), Qt::NoContextMenu);
+    QCOMPARE(pEditor->styleSheet(), QStringLiteral("border:1px solid rgb(74,78,87);"));
+    const Qt::Alignment centred = Qt::AlignCenter;
+    QCOMPARE(pLabel->alignment() == centred, bCentred);
+    QCOMPARE(pEditor->alignment() == centred, bCentred);
+
+    // The first box is open with its name selected, so typing replaces it.
+    QCOMPARE(pEditor->isVisible(), bEditing);
+    if (bEditing) {
+        QTRY_VERIFY(pEditor->hasFocus());
+        QCOMPARE(pEditor->selectedText(), strName);
+    }
+    // Right after loading nothing is committed: no result whatever the density.
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray()));
+}
+
+void TestSectionImage::validator_data()
+{
+    QTest::addColumn<QString>("strTyped");
+    QTest::addColumn<QString>("strShown");
+    QTest::newRow("five digits") << "12345" << "12345";
+    QTest::newRow("a sixth digit is refused") << "123456" << "12345";
+    QTest::newRow("four digits, point, one digit") << "1234.5" << "1234.5";
+    QTest::newRow("a second decimal is refused") << "12.34" << "12.3";
+    QTest::newRow("no sign") << "5-" << "5";
+    QTest::newRow("no letters") << "7a" << "7";
+}
+
+void TestSectionImage::validator()
+{
+    QFETCH(QString, strTyped);
+    QFETCH(QString, strShown);
+    m_pPicture->initSection(1);
+    QLineEdit* pEditor = editor(QStringLiteral("A"));
+    QTRY_VERIFY(pEditor->hasFocus());
+    QTest::keyClicks(pEditor, strTyped);
+    QCOMPARE(pEditor->text(), strShown);
+}
+
+void TestSectionImage::keyboardWalk()
+{
+    m_pPicture->initSection(1);
+    QLineEdit* pA = editor(QStringLiteral("A"));
+    QLineEdit* pB = editor(QStringLiteral("B"));
+    QLineEdit* pC = editor(QStringLiteral("C"));
+    QTRY_VERIFY(pA->hasFocus());
+
+    QTest::keyClicks(pA, QStringLiteral("300"));
+    QTest::keyClick(pA, Qt::Key_Return);
+    QCOMPARE(label(QStringLiteral("A"))->text(), QStringLiteral("300"));
+    QVERIFY(!pA->isVisible());
+    QVERIFY(pB->isVisible());
+    QVERIFY(pB->hasFocus());
+    QCOMPARE(pB->text(), QStringLiteral("0"));
+    QCOMPARE(pB->selectedText(), QStringLiteral("0"));
+
+    // Tab moves on like Return.
+    QTest::keyClicks(pB, QStringLiteral("45.5"));
+    QTest::keyClick(pB, Qt::Key_Tab);
+    QCOMPARE(label(QStringLiteral("B"))->text(), QStringLiteral("45.5"));
+    QVERIFY(!pB->isVisible());
+    QVERIFY(pC->hasFocus());
+    QCOMPARE(m_recorder.m_messages, QStringList());
+
+    // Return in the last box opens the first again with its value selected. The box
+    // is committed when it loses the focus and again after Return: "ready" twice.
+    QTest::keyClicks(pC, QStringLiteral("7"));
+    QTest::keyClick(pC, Qt::Key_Return);
+    QCOMPARE(label(QStringLiteral("C"))->text(), QStringLiteral("7"));
+    QVERIFY(pA->hasFocus());
+    QCOMPARE(pA->selectedText(), QStringLiteral("300"));
+    QCOMPARE(m_recorder.m_messages, (QStringList { QStringLiteral("ready"), QStringLiteral("ready") }));
+    QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).size(), 1);
+}
+
+void TestSectionImage::tabWithoutAcceptableText_data()
+{
+    QTest::addColumn<QString>("strTyped");
+    QTest::addColumn<bool>("bMovesOn");
+    QTest::newRow("12 and a point: opens the next box, no commit") << "12." << true;
+    QTest::newRow("empty box: stays, no commit") << "" << false;
+}
+
+void TestSectionImage::tabWithoutAcceptableText()
+{
+    QFETCH(QString, strTyped);
+    QFETCH(bool, bMovesOn);
+    m_pPicture->initSection(1);
+    QLineEdit* pA = editor(QStringLiteral("A"));
+    QTRY_VERIFY(pA->hasFocus());
+    pA->clear();
+    QTest::keyClicks(pA, strTyped);
+    QTest::keyClick(pA, Qt::Key_Tab);
+
+    QCOMPARE(label(QStringLiteral("A"))->text(), QStringLiteral("A"));
+    QCOMPARE(editor(QStringLiteral("B"))->isVisible(), bMovesOn);
+    QCOMPARE(editor(QStringLiteral("B"))->hasFocus(), bMovesOn);
+    // The uncommitted box stays open until a click on the picture hides it, still uncommitted.
+    QVERIFY(pA->isVisible());
+    QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 280));
+    QVERIFY(!pA->isVisible());
+    QCOMPARE(label(QStringLiteral("A"))->text(), QStringLiteral("A"));
+    QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).size(), 0);
+}
+
+void TestSectionImage::clicks()
+{
+    m_pPicture->initSection(1);
+    QTRY_VERIFY(editor(QStringLiteral("A"))->hasFocus());
+
+    // A click on B's label (edges included) opens B; A loses the focus and, empty, is not committed.
+    QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, QPoint(149, 74));
+    QLineEdit* pB = editor(QStringLiteral("B"));
+    QVERIFY(pB->isVisible());
+    QVERIFY(pB->hasFocus());
+    QCOMPARE(pB->selectedText(), QStringLiteral("0"));
+    QVERIFY(!editor(QStringLiteral("A"))->isVisible());
+
+    // "12." is not acceptable yet, but a click outside every box commits the focused box.
+    pB->clear();
+    QTest::keyClicks(pB, QStringLiteral("12."));
+    QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 280));
+    QCOMPARE(label(QStringLiteral("B"))->text(), QStringLiteral("12"));
+    for (QLineEdit* pEditor : m_pPicture->findChildren<QLineEdit*>())
+        QVERIFY2(!pEditor->isVisible(), qPrintable(pEditor->toolTip()));
+
+    // Reopening a committed box shows its value.
+    QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+    QCOMPARE(pB->selectedText(), QStringLiteral("12"));
+}
+
+void TestSectionImage::readyReports()
+{
+    m_pPicture->initSection(1);
+    commit(QStringLiteral("A"), QStringLiteral("300"));
+    commit(QStringLiteral("B"), QStringLiteral("45.5"));
+    QCOMPARE(m_recorder.m_messages.size(), 0);
+    commit(QStringLiteral("C"), QStringLiteral("7"));
+    QCOMPARE(m_recorder.m_messages, QStringList { QStringLiteral("ready") });
+    commit(QStringLiteral("A"), QStringLiteral("310"));
+    QCOMPARE(m_recorder.m_messages.size(), 2);
+    // A rejected commit reports nothing.
+    commit(QStringLiteral("A"), QStringLiteral("0"));
+    QCOMPARE(m_recorder.m_messages.size(), 2);
+
+    // A new section is not ready until all its boxes are committed again; the handler stays.
+    m_pPicture->initSection(1);
+    QCOMPARE(m_pPicture->calcCallbackHandler(), &m_recorder);
+    QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).size(), 0);
+    commit(QStringLiteral("A"), QStringLiteral("300"));
+    QCOMPARE(m_recorder.m_messages.size(), 2);
+
+    // Without a handler a full commit reports to no one.
+    m_pPicture->setCalcCallbackHandler(nullptr);
+    QCOMPARE(m_pPicture->calcCallbackHandler(), nullptr);
+    commit(QStringLiteral("B"), QStringLiteral("1"));
+    commit(QStringLiteral("C"), QStringLiteral("1"));
+    QCOMPARE(m_recorder.m_messages.size(), 2);
+    QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).size(), 1);
+}
+
+void TestSectionImage::commitRejects_data()
+{
+    QTest::addColumn<QString>("strText");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-3";
+    QTest::newRow("a million") << "1000000";
+    QTest::newRow("no number") << "abc";
+    QTest::newRow("empty") << "";
+}
+
+void TestSectionImage::commitRejects()
+{
+    QFETCH(QString, strText);
+    m_pPicture->initSection(1);
+    commit(QStringLiteral("B"), QStringLiteral("45.5"));
+    commit(QStringLiteral("B"), strText);
+    QCOMPARE(editor(QStringLiteral("B"))->text(), QString());
+    QVERIFY(!editor(QStringLiteral("B"))->isVisible());
+    QCOMPARE(label(QStringLiteral("B"))->text(), QStringLiteral("45.5"));
+    commit(QStringLiteral("A"), QStringLiteral("300"));
+    commit(QStringLiteral("C"), QStringLiteral("7"));
+    // The kept value takes part in the calculation.
+    QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).first().toObject().value(QStringLiteral("area")).toString(),
+        QStringLiteral("1950"));
+}
+
+void TestSectionImage::calculate_data()
+{
+    QTest::addColumn<QString>("strDensity");
+    QTest::addColumn<QString>("strP");
+
+    QTest::newRow("steel: p 7.85") << "7850" << "7.85";
+    QTest::newRow("2700: p 2.7") << "2700" << "2.7";
+    QTest::newRow("1234567: p with 6 significant digits") << "1234567" << "1234.57";
+    QTest::newRow("decimal point: no result") << "7850.5" << QString();
+    QTest::newRow("letters: no result") << "78x0" << QString();
+    QTest::newRow("zero: no result") << "0" << QString();
+    QTest::newRow("negative: no result") << "-7850" << QString();
+    QTest::newRow("empty: no result") << "" << QString();
+}
+
+void TestSectionImage::calculate()
+{
+    QFETCH(QString, strDensity);
+    QFETCH(QString, strP);
+    m_pPicture->initSection(1);
+    commitAll();
+    const QJsonArray result = m_pPicture->calculate(strDensity);
+    if (strP.isNull()) {
+        QCOMPARE(json(result), json(QJsonArray()));
+        return;
+    }
+    // 300 * 45.5 / 7 and pi * 1000 with pi written as 3.14159.
+    const QJsonObject expected { { QStringLiteral("area"), QStringLiteral("1950") },
+        { QStringLiteral("weightPerM"), strP }, { QStringLiteral("areaPerM"), QStringLiteral("3141.59") } };
+    QCOMPARE(json(result), json(QJsonArray { expected }));
+}
+
+void TestSectionImage::formatting_data()
+{
+    QTest::addColumn<QString>("strFormula");
+    QTest::addColumn<QString>("strShown");
+    QTest::newRow("12.5") << "12.5" << "12.5";
+    QTest::newRow("3") << "3" << "3";
+    QTest::newRow("100 keeps its zeros") << "100" << "100";
+    QTest::newRow("12.34567 to 3 decimals") << "12.34567" << "12.346";
+    QTest::newRow("0.0004 rounds to 0") << "0.0004" << "0";
+    QTest::newRow("0 is empty") << "0" << "";
+    QTest::newRow("negative is empty") << "X - 5" << "";
+    QTest::newRow("not a number is empty") << "0/0" << "";
+    QTest::newRow("script exception is empty") << "nosuch * 2" << "";
+    QTest::newRow("the parameter's value") << "X" << "2";
+}
+
+void TestSectionImage::formatting()
+{
+    QFETCH(QString, strFormula);
+    QFETCH(QString, strShown);
+    writeCatalogue(QStringLiteral("INSERT INTO WELDCALCINFO VALUES (2, '%1', '', '');").arg(strFormula));
+    ModalBoxCatcher catcher;
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    const QJsonArray result = m_pPicture->calculate(QStringLiteral("7850"));
+    QCOMPARE(json(result), json(QJsonArray { QJsonObject { { QStringLiteral("area"), strShown } } }));
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void TestSectionImage::formulaRows_data()
+{
+    QTest::addColumn<QString>("strSql");
+    QTest::addColumn<QJsonObject>("expected");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("empty surface formula: area and weight only")
+        << "INSERT INTO WELDCALCINFO VALUES (2, 'X', 'X*p', '');"
+        << QJsonObject { { QStringLiteral("area"), QStringLiteral("2") },
+               { QStringLiteral("weightPerM"), QStringLiteral("15.7") } }
+        << QStringList();
+    QTest::newRow("no formulas row: one empty object, no message") << "" << QJsonObject() << QStringList();
+    QTest::newRow("two rows: the second wins")
+        << "INSERT INTO WELDCALCINFO VALUES (2, '1', '1', '1'); INSERT INTO WELDCALCINFO VALUES (2, '2', '', NULL);"
+        << QJsonObject { { QStringLiteral("area"), QStringLiteral("2") } } << QStringList();
+    QTest::newRow("failed formulas query: one empty object") << "DROP TABLE WELDCALCINFO;" << QJsonObject()
+                                                             << QStringList { QStringLiteral("get weldcalcinfo error") };
+}
+
+void TestSectionImage::formulaRows()
+{
+    QFETCH(QString, strSql);
+    QFETCH(QJsonObject, expected);
+    QFETCH(QStringList, messages);
+    writeCatalogue(strSql);
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    ModalBoxCatcher catcher;
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray { expected }));
+    QCOMPARE(catcher.texts(), messages);
+}
+
+void TestSectionImage::failedQueries_data()
+{
+    QTest::addColumn<QString>("strSql");
+    QTest::addColumn<int>("nSectionID");
+    QTest::addColumn<QStringList>("initMessages");
+    QTest::addColumn<int>("nBoxes");
+    QTest::addColumn<bool>("bPicture");
+
+    QTest::newRow("no picture table") << "DROP TABLE SECTIONTABLE;" << 1
+                                      << QStringList { QStringLiteral("get imagepath error") } << 3 << false;
+    QTest::newRow("no weld marks table") << "DROP TABLE WELDMARKINFO;" << 1
+                                         << QStringList { QStringLiteral("load weldmarksInfo error") } << 0 << true;
+    QTest::newRow("a section without boxes, picture missing") << "" << 3 << QStringList() << 0 << false;
+}
+
+void TestSectionImage::failedQueries()
+{
+    QFETCH(QString, strSql);
+    QFETCH(int, nSectionID);
+    QFETCH(QStringList, initMessages);
+    QFETCH(int, nBoxes);
+    QFETCH(bool, bPicture);
+    writeCatalogue(strSql);
+    ModalBoxCatcher catcher;
+    m_pPicture->initSection(nSectionID);
+    QCOMPARE(catcher.texts(), initMessages);
+    QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), nBoxes);
+    QCOMPARE(!m_pPicture->pixmap(Qt::ReturnByValue).isNull(), bPicture);
+}
+
+TESSALY_STAGED_TEST_MAIN(TestSectionImage)
+#include "tst_sectionimage.moc"
