@@ -2,8 +2,10 @@
 #include "ZColumnPainter.h"
 
 #include "VelCommonIntf.h"
+#include "VelSMCalcResultWidget.h"
 #include "VelSMDataMgr.h"
 #include "VelSMDataViewWidget.h"
+#include "VelSectionCalcCallbackHandlerChild.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +46,7 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
     pLeftLayout->addStretch();
 
     m_pDataView = new VelSMDataViewWidget(this);
-    m_pCalcResultWidget = new QWidget(this);
-    m_pCalcResultWidget->setFixedSize(460, 365);
+    m_pCalcResultWidget = new VelSMCalcResultWidget(this);
 
     pLayout->addLayout(pLeftLayout);
     pLayout->addSpacing(10);
@@ -56,7 +57,17 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
 
     m_pDataView->hide();
 
+    m_pCallbackRelay = new VelSectionCalcCallbackHandlerChild(this);
+    if (m_pSectionImage)
+        m_pSectionImage->setCalcCallbackHandler(m_pCallbackRelay);
+
+    connect(m_pCalcResultWidget, &VelSMCalcResultWidget::sigCalcResult, this,
+        &VelSMCentralBottomWidget::slotCalcResultDensity);
     connect(this, &VelSMCentralBottomWidget::sigLoadDisplayData, m_pDataView, &VelSMDataViewWidget::loadDisplayData);
+    connect(this, &VelSMCentralBottomWidget::sigClearAllResultItem, m_pCalcResultWidget,
+        &VelSMCalcResultWidget::slotClearALLResultItem);
+    connect(m_pCallbackRelay, &VelSectionCalcCallbackHandlerChild::sigResultParamReady, m_pCalcResultWidget,
+        &VelSMCalcResultWidget::sigResultParamReady);
     connect(
         this, &VelSMCentralBottomWidget::sigCurrentXingCaiID, m_pDataView, &VelSMDataViewWidget::slotCurrentXingCaiID);
     connect(this, &VelSMCentralBottomWidget::sigHanJieTitleByIDToDataView, m_pDataView,
@@ -87,8 +98,8 @@ void VelSMCentralBottomWidget::slotXingCaiButtonClicked(int nID)
 
 void VelSMCentralBottomWidget::slotCalcResultDensity(QString strDensity)
 {
-    // The calculator and its result rows come with the calculator panel.
-    Q_UNUSED(strDensity)
+    // Without the library there is nothing to answer: an empty result.
+    m_pCalcResultWidget->showCalcResult(m_pSectionImage ? m_pSectionImage->calculate(strDensity) : QJsonArray());
 }
 
 void VelSMCentralBottomWidget::setImageTitle(QString strButtonTitle)

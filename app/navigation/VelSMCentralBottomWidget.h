@@ -4,7 +4,9 @@
 
 class QLabel;
 class VelHanJieWidget;
+class VelSMCalcResultWidget;
 class VelSMDataViewWidget;
+class VelSectionCalcCallbackHandlerChild;
 
 // The lower part of the central area: the title and the section picture on the
 // left, the calculator (welded item chosen) or the normative table (profile
@@ -32,10 +34,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Hears the picture's "ready"; the picture only keeps a pointer to it.
+    VelSectionCalcCallbackHandlerChild* m_pCallbackRelay = nullptr;
     QLabel* m_pImageTitle = nullptr;
     // Null when the section library is not loaded.
     VelHanJieWidget* m_pSectionImage = nullptr;
     VelSMDataViewWidget* m_pDataView = nullptr;
-    // Holds the calculator's region until the calculator itself lands.
-    QWidget* m_pCalcResultWidget = nullptr;
+    VelSMCalcResultWidget* m_pCalcResultWidget = nullptr;
 };

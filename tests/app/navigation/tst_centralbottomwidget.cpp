@@ -3,6 +3,7 @@
 #include "ModalBoxCatcher.h"
 #include "StagedCatalogue.h"
 #include "TestMain.h"
+#include "VelSMCalcResultWidget.h"
 #include "VelSMCentralBottomWidget.h"
 #include "VelSMCentralWidget.h"
 #include "VelSMDataMgr.h"
@@ -41,11 +42,7 @@ QString plainText(QString strRich)
 
 QWidget* calculatorRegion(VelSMCentralBottomWidget& panel)
 {
-    for (QWidget* pChild : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (pChild->size() == QSize(460, 365))
-            return pChild;
-    }
-    return nullptr;
+    return panel.findChild<VelSMCalcResultWidget*>();
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+// From a click on a welded item to copied figures, on the real catalogue: the
+// bottom panel, the section picture of Tesscore and the calculator together.
+#include "ModalBoxCatcher.h"
+#include "StagedCatalogue.h"
+#include "TestMain.h"
+#include "VelDensityComboBox.h"
+#include "VelOperateButton.h"
+#include "VelOperateButtonListWidget.h"
+#include "VelSMCalcResultDensityItemWidget.h"
+#include "VelSMCalcResultItemWidget.h"
+#include "VelSMCalcResultTitleWidget.h"
+#include "VelSMCalcResultWidget.h"
+#include "VelSMCentralBottomWidget.h"
+#include "VelSMCentralWidget.h"
+#include "VelSMCustomButton.h"
+#include "VelSMDataViewWidget.h"
+#include "VelSMLineEdit.h"
+#include "VelSMNoRightClickLineEdit.h"
+#include "VelSMOperateWidget.h"
+#include "VelScrollWidget.h"
+#include "ZCustomButton.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+// A welded H-beam worked out by hand: two flanges B x tf and the web between them.
+struct HBeam {
+    double dH, dB, dTw, dTf;
+    double areaCm2() const { return (2 * dB * dTf + (dH - 2 * dTf) * dTw) / 100; }
+    // cm² x g/cm³ x 100 cm gives g per metre.
+    double weightKgPerM(double dDensity) const { return areaCm2() * dDensity / 1000 * 100 / 1000; }
+    // Outer faces of the flanges, their inner faces beside the web, the flange
+    // edges and both web faces.
+    double surfaceM2PerM() const
+    {
+        return (2 * dB + 2 * (dB - dTw) + 4 * dTf + 2 * (dH - 2 * dTf)) / 1000;
+    }
+};
+
+// A figure as shown (two blanks first), read back as a number.
+double shown(const VelSMCalcResultItemWidget* pRow)
+{
+    return pRow->valueEdit()->text().toDouble();
+}
+
+} // namespace
+
+class TestWeldCalculation : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void weldedHBeam();
+    void densityWithDecimalClearsFigures();
+
+private:
+    QLineEdit* editor(const QString& strName) const;
+    void chooseWelded(const QString& strName);
+    void typeHBeam();
+
+    VelSMCentralWidget* m_pCentral = nullptr;
+    VelSMCentralBottomWidget* m_pBottom = nullptr;
+    VelSMCalcResultWidget* m_pCalculator = nullptr;
+    QWidget* m_pPicture = nullptr;
+};
+
+void TestWeldCalculation::initTestCase()
+{
+    const QString strError = StagedCatalogue::stage(QString());
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    const QString strDb = QCoreApplication::applicationDirPath() + QStringLiteral("/Section.db");
+    QVERIFY(QFile::remove(strDb));
+    QVERIFY(QFile::copy(QStringLiteral(TESSALY_SECTION_DB), strDb));
+}
+
+void TestWeldCalculation::init()
+{
+    m_pCentral = new VelSMCentralWidget;
+    m_pCentral->show();
+    QApplication::setActiveWindow(m_pCentral);
+    QVERIFY(QTest::qWaitForWindowActive(m_pCentral));
+    m_pBottom = m_pCentral->bottomWidget();
+    m_pCalculator = m_pBottom->findChild<VelSMCalcResultWidget*>();
+    QVERIFY(m_pCalculator);
+    for (QWidget* pChild : m_pBottom->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pChild->inherits("VelHanJieWidget"))
+            m_pPicture = pChild;
+    }
+    QVERIFY(m_pPicture);
+}
+
+void TestWeldCalculation::cleanup()
+{
+    delete m_pCentral;
+    m_pCentral = nullptr;
+}
+
+QLineEdit* TestWeldCalculation::editor(const QString& strName) const
+{
+    for (QLineEdit* pEditor : m_pPicture->findChildren<QLineEdit*>()) {
+        if (pEditor->toolTip() == strName)
+            return pEditor;
+    }
+    return nullptr;
+}
+
+void TestWeldCalculation::chooseWelded(const QString& strName)
+{
+    VelOperateButtonListWidget* pList = m_pCentral->operateWidget()->hanJieScroller()->buttonList();
+    for (VelOperateButton* pButton : pList->buttons()) {
+        for (QLabel* pCaption : pButton->findChildren<QLabel*>()) {
+            if (pCaption->text() == strName) {
+                QTest::mouseClick(pButton->icon(), Qt::LeftButton);
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no welded button ") + strName));
+}
+
+void TestWeldCalculation::typeHBeam()
+{
+    // The first box is open with the focus; Return moves on through H, B, tw, tf.
+    for (const auto& box : { qMakePair(QStringLiteral("H"), QStringLiteral("400")),
+             qMakePair(QStringLiteral("B"), QStringLiteral("200")), qMakePair(QStringLiteral("tw"), QStringLiteral("8")),
+             qMakePair(QStringLiteral("tf"), QStringLiteral("12")) }) {
+        QLineEdit* pEditor = editor(box.first);
+        QVERIFY2(pEditor, qPrintable(box.first));
+        QTRY_VERIFY2(pEditor->hasFocus(), qPrintable(box.first));
+        QTest::keyClicks(pEditor, box.second);
+        QTest::keyClick(pEditor, Qt::Key_Return);
+    }
+}
+
+void TestWeldCalculation::weldedHBeam()
+{
+    ModalBoxCatcher catcher;
+    // From a profile's table to the welded H-beam's calculator.
+    QTest::mouseClick(
+        m_pCentral->operateWidget()->xingCaiScroller()->buttonList()->buttons().first()->icon(), Qt::LeftButton);
+    QVERIFY(m_pCalculator->isHidden());
+    chooseWelded(QStringLiteral("H型钢"));
+    QVERIFY(!m_pCalculator->isHidden());
+    QVERIFY(m_pBottom->findChild<VelSMDataViewWidget*>()->isHidden());
+    QCOMPARE(m_pBottom->findChild<QLabel*>()->text(), QStringLiteral("焊接H型钢"));
+    QCOMPARE(m_pCalculator->geometry().topLeft(), QPoint(316, 0));
+    QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), 4);
+    VelSMCustomButton* pButton = m_pCalculator->titleRow()->calcButton();
+    QVERIFY(!pButton->isEnabled());
+
+    typeHBeam();
+    const HBeam beam { 400, 200, 8, 12 };
+    QCOMPARE(m_pCalculator->areaRow()->valueEdit()->text(), QStringLiteral("  78.08"));
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  61.293"));
+    QCOMPARE(m_pCalculator->surfaceRow()->valueEdit()->text(), QStringLiteral("  1.584"));
+    QVERIFY(qAbs(shown(m_pCalculator->areaRow()) - beam.areaCm2()) < 0.0005);
+    QVERIFY(qAbs(shown(m_pCalculator->weightRow()) - beam.weightKgPerM(7850)) < 0.0005);
+    QVERIFY(qAbs(shown(m_pCalculator->surfaceRow()) - beam.surfaceM2PerM()) < 0.0005);
+    QVERIFY(pButton->isEnabled());
+
+    // Aluminium from the menu: the weight follows at once.
+    m_pCalculator->densityRow()->comboBox()->menu()->actions().at(1)->trigger();
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  21.082"));
+    QVERIFY(qAbs(shown(m_pCalculator->weightRow()) - beam.weightKgPerM(2700)) < 0.0005);
+    QCOMPARE(m_pCalculator->areaRow()->valueEdit()->text(), QStringLiteral("  78.08"));
+
+    // The button repeats the calculation and is disabled until the next change.
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QVERIFY(!pButton->isEnabled());
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  21.082"));
+
+    QTest::mouseClick(m_pCalculator->areaRow()->copyButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(QClipboard::Clipboard), QStringLiteral("78.08"));
+
+    // Choosing the item again empties the figures and the boxes.
+    chooseWelded(QStringLiteral("H型钢"));
+    QCOMPARE(m_pCalculator->areaRow()->valueEdit()->text(), QString());
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QString());
+    QCOMPARE(m_pCalculator->surfaceRow()->valueEdit()->text(), QString());
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void TestWeldCalculation::densityWithDecimalClearsFigures()
+{
+    chooseWelded(QStringLiteral("H型钢"));
+    typeHBeam();
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  61.293"));
+
+    VelSMLineEdit* pDensity = m_pCalculator->densityRow()->comboBox()->lineEdit();
+    QTest::mouseClick(pDensity, Qt::LeftButton);
+    QTRY_VERIFY(pDensity->hasFocus());
+    pDensity->selectAll();
+    QTest::keyClicks(pDensity, QStringLiteral("2700.5"));
+    // Typing alone changes nothing yet.
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  61.293"));
+    QTest::keyClick(pDensity, Qt::Key_Return);
+    // No answer for a density with decimals: no steel figures beside it.
+    QCOMPARE(m_pCalculator->areaRow()->valueEdit()->text(), QString());
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QString());
+    QCOMPARE(m_pCalculator->surfaceRow()->valueEdit()->text(), QString());
+
+    pDensity->selectAll();
+    QTest::keyClicks(pDensity, QStringLiteral("2700"));
+    QTest::keyClick(pDensity, Qt::Key_Return);
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  21.082"));
+}
+
+TESSALY_STAGED_TEST_MAIN(TestWeldCalculation)
+#include "tst_weldcalculation.moc"
