@@ -1,13 +1,30 @@
 #include "VelCalcRowLook.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
+
+QHBoxLayout* VelCalcRowLook::rowLayout(QWidget* pRow)
+{
+    auto* pLayout = new QHBoxLayout(pRow);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    return pLayout;
+}
 
 void VelCalcRowLook::styleRowLabel(QLabel* pLabel, int nWidth)
 {
     pLabel->setFixedSize(nWidth, 28);
     pLabel->setStyleSheet(QStringLiteral("color: #666666; background: transparent"));
     setPanelFont(pLabel, 11);
+}
+
+QLabel* VelCalcRowLook::makeNameLabel(QWidget* pRow)
+{
+    auto* pLabel = new QLabel(pRow);
+    styleRowLabel(pLabel, 100);
+    pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return pLabel;
 }
 
 void VelCalcRowLook::setPanelFont(QWidget* pWidget, int nPointSize)

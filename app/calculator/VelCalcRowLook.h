@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -14,8 +15,14 @@ inline QColor separatorColor()
     return QColor(0xD9, 0xED, 0xF9);
 }
 
+// The row's horizontal layout on pRow, without margins or spacing.
+QHBoxLayout* rowLayout(QWidget* pRow);
+
 // A grey 11-point label of a row (name or unit), fixed to nWidth x 28.
 void styleRowLabel(QLabel* pLabel, int nWidth);
+
+// The row's name label (its text set by the panel), aligned right before the row's box.
+QLabel* makeNameLabel(QWidget* pRow);
 
 // "微软雅黑" at nPointSize points, normal weight.
 void setPanelFont(QWidget* pWidget, int nPointSize);

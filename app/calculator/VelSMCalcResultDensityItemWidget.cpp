@@ -10,13 +10,8 @@
 VelSMCalcResultDensityItemWidget::VelSMCalcResultDensityItemWidget(QWidget* parent)
     : QWidget(parent)
 {
-    auto* pLayout = new QHBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-
-    m_pNameLabel = new QLabel(this);
-    VelCalcRowLook::styleRowLabel(m_pNameLabel, 100);
-    m_pNameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QHBoxLayout* pLayout = VelCalcRowLook::rowLayout(this);
+    m_pNameLabel = VelCalcRowLook::makeNameLabel(this);
     m_pComboBox = new VelDensityComboBox(this);
     m_pUnitLabel = new QLabel(this);
     m_pUnitLabel->setTextFormat(Qt::RichText);
