@@ -5,6 +5,7 @@
 #include "ZCustomButton.h"
 
 #include <QAction>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -48,6 +49,14 @@ VelDensityComboBox::VelDensityComboBox(QWidget* parent)
 
     m_pMenu = new QMenu(this);
     m_pMenu->setFixedWidth(238);
+    // The entries line up their material names with 41 blanks, which fit the
+    // width in the editor's "微软雅黑"; where that font is missing, its stand-in's
+    // wider blanks would push the names out of the menu, so a close relative
+    // takes its place.
+    VelCalcRowLook::setPanelFont(m_pMenu, 9);
+    QFont menuFont = m_pMenu->font();
+    menuFont.setFamilies({ QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei") });
+    m_pMenu->setFont(menuFont);
     m_pMenu->setStyleSheet(QStringLiteral(
         "QMenu::item{padding-left:1px;padding:0px 4px 0px 3px;height:28px;background:white;}"
         "QMenu::item:selected:enabled{background:#e6edf2;color:black;}"));

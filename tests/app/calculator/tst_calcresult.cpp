@@ -148,8 +148,16 @@ void TestCalcResult::densityMenuPlacement()
     // The menu's top edge covers the chooser's last pixel row, exactly as wide as the chooser.
     QCOMPARE(pMenu->geometry().topLeft(), combo()->mapToGlobal(QPoint(0, 27)));
     QCOMPARE(pMenu->width(), 238);
-    for (QAction* pAction : pMenu->actions())
+    // The material names stand inside the menu (text and the item's 3 + 4 pixels of
+    // padding), also at 9 points on a screen a little denser than the test's 96 DPI.
+    QFont font = pMenu->font();
+    font.setPixelSize(13);
+    const QFontMetrics metrics(font);
+    for (QAction* pAction : pMenu->actions()) {
         QCOMPARE(pMenu->actionGeometry(pAction).height(), 28);
+        QVERIFY2(metrics.horizontalAdvance(pAction->text()) + 7 <= pMenu->width(),
+            qPrintable(pAction->text()));
+    }
     pMenu->hide();
 }
 
