@@ -130,8 +130,8 @@ void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool
     pEditor->raise();
     pEditor->hide();
     // Up to five digits, or up to four digits with one decimal.
-    pEditor->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
+    pEditor->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
     m_editors.insert(strName, pEditor);
 
     connect(pEditor, &QLineEdit::editingFinished, this, [this, strName] { commitBox(strName); });

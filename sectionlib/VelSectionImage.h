@@ -12,7 +12,8 @@ class ZSectionLineEdit;
 // dimension laid over it (the section's WELDMARKINFO rows). Once every box
 // holds a committed value it tells the callback handler "ready"; calculate()
 // then evaluates the section's formulas for a density.
-class VelSectionImage : public VelHanJieWidget {
+class VelSectionImage : public VelHanJieWidget
+{
     Q_OBJECT
 public:
     explicit VelSectionImage(QWidget* parent = nullptr);

@@ -57,9 +57,9 @@ VelDensityComboBox::VelDensityComboBox(QWidget* parent)
     QFont menuFont = m_pMenu->font();
     menuFont.setFamilies({ QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei") });
     m_pMenu->setFont(menuFont);
-    m_pMenu->setStyleSheet(QStringLiteral(
-        "QMenu::item{padding-left:1px;padding:0px 4px 0px 3px;height:28px;background:white;}"
-        "QMenu::item:selected:enabled{background:#e6edf2;color:black;}"));
+    m_pMenu->setStyleSheet(
+        QStringLiteral("QMenu::item{padding-left:1px;padding:0px 4px 0px 3px;height:28px;background:white;}"
+                       "QMenu::item:selected:enabled{background:#e6edf2;color:black;}"));
     const QStringList entries { QStringLiteral("7850                                         钢密度"),
         QStringLiteral("2700                                         铝密度"),
         QStringLiteral("8900                                         铜密度"),

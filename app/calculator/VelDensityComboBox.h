@@ -9,7 +9,8 @@ class ZCustomButton;
 
 // Looks like a drop-down box: an editable density in kg/m³, an arrow button
 // and a menu of four common materials.
-class VelDensityComboBox : public QWidget {
+class VelDensityComboBox : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelDensityComboBox(QWidget* parent = nullptr);

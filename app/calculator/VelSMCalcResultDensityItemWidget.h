@@ -6,7 +6,8 @@ class QLabel;
 class VelDensityComboBox;
 
 // The density row of the calculator: name, density chooser, unit.
-class VelSMCalcResultDensityItemWidget : public QWidget {
+class VelSMCalcResultDensityItemWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMCalcResultDensityItemWidget(QWidget* parent = nullptr);

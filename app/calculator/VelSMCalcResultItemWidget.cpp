@@ -30,8 +30,8 @@ VelSMCalcResultItemWidget::VelSMCalcResultItemWidget(QWidget* parent)
     m_pCopyButton->setImage(QStringLiteral(":/Image/Image/复制.png"), 3);
     m_pCopyButton->setFixedSize(42, 28);
     m_pCopyButton->setToolTip(QStringLiteral("复制数据到剪切板"));
-    m_pCopyButton->setStyleSheet(QStringLiteral(
-        "background-color:#94C5EB;color:#FFFFFF;border-style: outset;border-radius: 5px;"));
+    m_pCopyButton->setStyleSheet(
+        QStringLiteral("background-color:#94C5EB;color:#FFFFFF;border-style: outset;border-radius: 5px;"));
 
     pLayout->addWidget(m_pNameLabel);
     pLayout->addSpacing(5);

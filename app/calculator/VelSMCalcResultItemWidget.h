@@ -8,7 +8,8 @@ class ZCustomButton;
 
 // One result row: name, read-only value box, unit and a button that copies
 // the value to the clipboard.
-class VelSMCalcResultItemWidget : public QWidget {
+class VelSMCalcResultItemWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMCalcResultItemWidget(QWidget* parent = nullptr);

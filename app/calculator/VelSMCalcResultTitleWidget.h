@@ -6,7 +6,8 @@ class VelSMCustomButton;
 
 // The calculator's title row: the calculate button between two lines. The
 // button is enabled by every "ready" and density change, disabled by a click.
-class VelSMCalcResultTitleWidget : public QWidget {
+class VelSMCalcResultTitleWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMCalcResultTitleWidget(QWidget* parent = nullptr);

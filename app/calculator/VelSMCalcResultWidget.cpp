@@ -59,8 +59,8 @@ VelSMCalcResultWidget::VelSMCalcResultWidget(QWidget* parent)
 
     connect(m_pTitleRow, &VelSMCalcResultTitleWidget::sigCalcButtonClicked, this,
         &VelSMCalcResultWidget::slotCalcButtonClicked);
-    connect(this, &VelSMCalcResultWidget::sigResultParamReady, m_pTitleRow,
-        &VelSMCalcResultTitleWidget::slotReadyToCalc);
+    connect(
+        this, &VelSMCalcResultWidget::sigResultParamReady, m_pTitleRow, &VelSMCalcResultTitleWidget::slotReadyToCalc);
     connect(this, &VelSMCalcResultWidget::sigResultParamReady, this, &VelSMCalcResultWidget::slotCalcButtonClicked);
     connect(m_pDensityRow, &VelSMCalcResultDensityItemWidget::sigDensityItemChange, m_pTitleRow,
         &VelSMCalcResultTitleWidget::slotReadyToCalc);

@@ -12,7 +12,8 @@ class VelSMCalcResultTitleWidget;
 // density row and the section area, weight and surface per metre with copy
 // buttons. It asks for results by emitting the density; the bottom panel
 // answers with showCalcResult.
-class VelSMCalcResultWidget : public QWidget {
+class VelSMCalcResultWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMCalcResultWidget(QWidget* parent = nullptr);

@@ -4,7 +4,8 @@
 
 // A result box: it can be neither clicked into, nor selected with the mouse,
 // nor given a context menu; its copy button copies it.
-class VelSMNoRightClickLineEdit : public QLineEdit {
+class VelSMNoRightClickLineEdit : public QLineEdit
+{
     Q_OBJECT
 public:
     explicit VelSMNoRightClickLineEdit(QWidget* parent = nullptr);

@@ -3,7 +3,8 @@
 #include "VelCommonIntf.h"
 
 // Turns the section picture's "ready" message into a signal.
-class VelSectionCalcCallbackHandlerChild : public VelSectionCalcCallbackHandler {
+class VelSectionCalcCallbackHandlerChild : public VelSectionCalcCallbackHandler
+{
     Q_OBJECT
 public:
     explicit VelSectionCalcCallbackHandlerChild(QObject* parent = nullptr);

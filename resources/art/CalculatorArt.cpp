@@ -9,7 +9,8 @@
 
 namespace {
 
-struct ButtonShade {
+struct ButtonShade
+{
     QColor top;
     QColor bottom;
     QColor edge;

@@ -35,7 +35,8 @@ INSERT INTO SECTIONTABLE VALUES (3, 0, '无尺寸', 3, '', 4, '/s/none.png', NUL
 )SQL";
 
 // Records the picture's messages.
-class CallbackRecorder : public VelSectionCalcCallbackHandler {
+class CallbackRecorder : public VelSectionCalcCallbackHandler
+{
 public:
     void onCalcMessage(const std::string& strMessage) override { m_messages << QString::fromStdString(strMessage); }
     QStringList m_messages;
@@ -48,7 +49,8 @@ QByteArray json(const QJsonArray& array)
 
 } // namespace
 
-class TestSectionImage : public QObject {
+class TestSectionImage : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -125,8 +127,8 @@ void TestSectionImage::cleanup()
 
 void TestSectionImage::writeCatalogue(const QString& strExtraSql)
 {
-    const QString strError = FixtureDb::write(
-        programDir() + QStringLiteral("/Section.db"), FixtureDb::schemaSql() + QString::fromUtf8(kCatalogue) + strExtraSql);
+    const QString strError = FixtureDb::write(programDir() + QStringLiteral("/Section.db"),
+        FixtureDb::schemaSql() + QString::fromUtf8(kCatalogue) + strExtraSql);
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
 }
 
@@ -221,12 +223,18 @@ void TestSectionImage::validator_data()
 {
     QTest::addColumn<QString>("strTyped");
     QTest::addColumn<QString>("strShown");
-    QTest::newRow("five digits") << "12345" << "12345";
-    QTest::newRow("a sixth digit is refused") << "123456" << "12345";
-    QTest::newRow("four digits, point, one digit") << "1234.5" << "1234.5";
-    QTest::newRow("a second decimal is refused") << "12.34" << "12.3";
-    QTest::newRow("no sign") << "5-" << "5";
-    QTest::newRow("no letters") << "7a" << "7";
+    QTest::newRow("five digits") << "12345"
+                                 << "12345";
+    QTest::newRow("a sixth digit is refused") << "123456"
+                                              << "12345";
+    QTest::newRow("four digits, point, one digit") << "1234.5"
+                                                   << "1234.5";
+    QTest::newRow("a second decimal is refused") << "12.34"
+                                                 << "12.3";
+    QTest::newRow("no sign") << "5-"
+                             << "5";
+    QTest::newRow("no letters") << "7a"
+                                << "7";
 }
 
 void TestSectionImage::validator()
@@ -393,9 +401,12 @@ void TestSectionImage::calculate_data()
     QTest::addColumn<QString>("strDensity");
     QTest::addColumn<QString>("strP");
 
-    QTest::newRow("steel: p 7.85") << "7850" << "7.85";
-    QTest::newRow("2700: p 2.7") << "2700" << "2.7";
-    QTest::newRow("1234567: p with 6 significant digits") << "1234567" << "1234.57";
+    QTest::newRow("steel: p 7.85") << "7850"
+                                   << "7.85";
+    QTest::newRow("2700: p 2.7") << "2700"
+                                 << "2.7";
+    QTest::newRow("1234567: p with 6 significant digits") << "1234567"
+                                                          << "1234.57";
     QTest::newRow("decimal point: no result") << "7850.5" << QString();
     QTest::newRow("letters: no result") << "78x0" << QString();
     QTest::newRow("zero: no result") << "0" << QString();
@@ -424,16 +435,26 @@ void TestSectionImage::formatting_data()
 {
     QTest::addColumn<QString>("strFormula");
     QTest::addColumn<QString>("strShown");
-    QTest::newRow("12.5") << "12.5" << "12.5";
-    QTest::newRow("3") << "3" << "3";
-    QTest::newRow("100 keeps its zeros") << "100" << "100";
-    QTest::newRow("12.34567 to 3 decimals") << "12.34567" << "12.346";
-    QTest::newRow("0.0004 rounds to 0") << "0.0004" << "0";
-    QTest::newRow("0 is empty") << "0" << "";
-    QTest::newRow("negative is empty") << "X - 5" << "";
-    QTest::newRow("not a number is empty") << "0/0" << "";
-    QTest::newRow("script exception is empty") << "nosuch * 2" << "";
-    QTest::newRow("the parameter's value") << "X" << "2";
+    QTest::newRow("12.5") << "12.5"
+                          << "12.5";
+    QTest::newRow("3") << "3"
+                       << "3";
+    QTest::newRow("100 keeps its zeros") << "100"
+                                         << "100";
+    QTest::newRow("12.34567 to 3 decimals") << "12.34567"
+                                            << "12.346";
+    QTest::newRow("0.0004 rounds to 0") << "0.0004"
+                                        << "0";
+    QTest::newRow("0 is empty") << "0"
+                                << "";
+    QTest::newRow("negative is empty") << "X - 5"
+                                       << "";
+    QTest::newRow("not a number is empty") << "0/0"
+                                           << "";
+    QTest::newRow("script exception is empty") << "nosuch * 2"
+                                               << "";
+    QTest::newRow("the parameter's value") << "X"
+                                           << "2";
 }
 
 void TestSectionImage::formatting()
@@ -463,8 +484,8 @@ void TestSectionImage::formulaRows_data()
     QTest::newRow("two rows: the second wins")
         << "INSERT INTO WELDCALCINFO VALUES (2, '1', '1', '1'); INSERT INTO WELDCALCINFO VALUES (2, '2', '', NULL);"
         << QJsonObject { { QStringLiteral("area"), QStringLiteral("2") } } << QStringList();
-    QTest::newRow("failed formulas query: one empty object") << "DROP TABLE WELDCALCINFO;" << QJsonObject()
-                                                             << QStringList { QStringLiteral("get weldcalcinfo error") };
+    QTest::newRow("failed formulas query: one empty object")
+        << "DROP TABLE WELDCALCINFO;" << QJsonObject() << QStringList { QStringLiteral("get weldcalcinfo error") };
 }
 
 void TestSectionImage::formulaRows()

@@ -34,7 +34,8 @@ QStringList boxTexts(const VelSMCalcResultWidget& panel)
 
 } // namespace
 
-class TestCalcResult : public QObject {
+class TestCalcResult : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -84,8 +85,8 @@ void TestCalcResult::densityMenu_data()
     QTest::addColumn<QString>("strEntry");
     QTest::addColumn<QString>("strDensity");
     const QString strGap(41, QLatin1Char(' '));
-    QTest::newRow("steel, the value already shown") << 0 << QStringLiteral("7850") + strGap + QStringLiteral("钢密度")
-                                                    << "7850";
+    QTest::newRow("steel, the value already shown")
+        << 0 << QStringLiteral("7850") + strGap + QStringLiteral("钢密度") << "7850";
     QTest::newRow("aluminium") << 1 << QStringLiteral("2700") + strGap + QStringLiteral("铝密度") << "2700";
     QTest::newRow("copper") << 2 << QStringLiteral("8900") + strGap + QStringLiteral("铜密度") << "8900";
     QTest::newRow("zinc") << 3 << QStringLiteral("7140") + strGap + QStringLiteral("锌密度") << "7140";
@@ -155,8 +156,7 @@ void TestCalcResult::densityMenuPlacement()
     const QFontMetrics metrics(font);
     for (QAction* pAction : pMenu->actions()) {
         QCOMPARE(pMenu->actionGeometry(pAction).height(), 28);
-        QVERIFY2(metrics.horizontalAdvance(pAction->text()) + 7 <= pMenu->width(),
-            qPrintable(pAction->text()));
+        QVERIFY2(metrics.horizontalAdvance(pAction->text()) + 7 <= pMenu->width(), qPrintable(pAction->text()));
     }
     pMenu->hide();
 }
@@ -210,12 +210,12 @@ void TestCalcResult::showCalcResult_data()
         << resultOf({ { QStringLiteral("area"), QStringLiteral("12.5") },
                { QStringLiteral("weightPerM"), QStringLiteral("9.813") } })
         << QStringList { QStringLiteral("  12.5"), QStringLiteral("  9.813"), QStringLiteral("  ") };
-    QTest::newRow("one empty object: blanks") << resultOf({})
-                                              << QStringList { QStringLiteral("  "), QStringLiteral("  "),
-                                                     QStringLiteral("  ") };
+    QTest::newRow("one empty object: blanks")
+        << resultOf({}) << QStringList { QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("  ") };
     // A density that is not a whole number gets no answer; the figures of the
     // earlier density must not stay beside it.
-    QTest::newRow("no answer: the earlier figures go") << QJsonArray() << QStringList { QString(), QString(), QString() };
+    QTest::newRow("no answer: the earlier figures go")
+        << QJsonArray() << QStringList { QString(), QString(), QString() };
 }
 
 void TestCalcResult::showCalcResult()

@@ -13,7 +13,8 @@
 #include <QDir>
 #include <QMenu>
 
-class TestCalculatorNoLibrary : public QObject {
+class TestCalculatorNoLibrary : public QObject
+{
     Q_OBJECT
 private slots:
     void requestsWithoutPicture();

@@ -30,17 +30,15 @@
 namespace {
 
 // A welded H-beam worked out by hand: two flanges B x tf and the web between them.
-struct HBeam {
+struct HBeam
+{
     double dH, dB, dTw, dTf;
     double areaCm2() const { return (2 * dB * dTf + (dH - 2 * dTf) * dTw) / 100; }
     // cm² x g/cm³ x 100 cm gives g per metre.
     double weightKgPerM(double dDensity) const { return areaCm2() * dDensity / 1000 * 100 / 1000; }
     // Outer faces of the flanges, their inner faces beside the web, the flange
     // edges and both web faces.
-    double surfaceM2PerM() const
-    {
-        return (2 * dB + 2 * (dB - dTw) + 4 * dTf + 2 * (dH - 2 * dTf)) / 1000;
-    }
+    double surfaceM2PerM() const { return (2 * dB + 2 * (dB - dTw) + 4 * dTf + 2 * (dH - 2 * dTf)) / 1000; }
 };
 
 // A figure as shown (two blanks first), read back as a number.
@@ -51,7 +49,8 @@ double shown(const VelSMCalcResultItemWidget* pRow)
 
 } // namespace
 
-class TestWeldCalculation : public QObject {
+class TestWeldCalculation : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -128,9 +127,10 @@ void TestWeldCalculation::chooseWelded(const QString& strName)
 void TestWeldCalculation::typeHBeam()
 {
     // The first box is open with the focus; Return moves on through H, B, tw, tf.
-    for (const auto& box : { qMakePair(QStringLiteral("H"), QStringLiteral("400")),
-             qMakePair(QStringLiteral("B"), QStringLiteral("200")), qMakePair(QStringLiteral("tw"), QStringLiteral("8")),
-             qMakePair(QStringLiteral("tf"), QStringLiteral("12")) }) {
+    for (const auto& box :
+        { qMakePair(QStringLiteral("H"), QStringLiteral("400")), qMakePair(QStringLiteral("B"), QStringLiteral("200")),
+            qMakePair(QStringLiteral("tw"), QStringLiteral("8")),
+            qMakePair(QStringLiteral("tf"), QStringLiteral("12")) }) {
         QLineEdit* pEditor = editor(box.first);
         QVERIFY2(pEditor, qPrintable(box.first));
         QTRY_VERIFY2(pEditor->hasFocus(), qPrintable(box.first));
