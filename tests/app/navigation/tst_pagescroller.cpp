@@ -75,6 +75,8 @@ private slots:
     void pages_data();
     void pages();
     void clicksDuringASlideStayOnThePageGrid();
+    void slideStartsWhereTheListIs_data();
+    void slideStartsWhereTheListIs();
     void automaticTurn_data();
     void automaticTurn();
     void nullRectangleTurnsBack();
@@ -170,6 +172,37 @@ void TestPageScroller::clicksDuringASlideStayOnThePageGrid()
     QCOMPARE(row.listX(), 11 - 1278);
     QCOMPARE(row.pScroller->remainingWidth(), 172);
     QTRY_COMPARE(row.pScroller->findChildren<QPropertyAnimation*>().size(), 0);
+}
+
+void TestPageScroller::slideStartsWhereTheListIs_data()
+{
+    // Turns that show or hide a page button, which makes the layout place the list anew.
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("listX");
+    QTest::newRow("25 items, on to the last page") << 25 << QList<int>({ 1 }) << 1 << 11 - 639;
+    QTest::newRow("25 items, back from the last page") << 25 << QList<int>({ 1, 1 }) << -1 << 11 - 1278;
+    QTest::newRow("13 items, back to the first page") << 13 << QList<int>({ 1 }) << -1 << 11 - 639;
+}
+
+void TestPageScroller::slideStartsWhereTheListIs()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, before);
+    QFETCH(int, direction);
+    QFETCH(int, listX);
+    Row row(count);
+    QVERIFY(QTest::qWaitForWindowExposed(&row.window));
+    QVERIFY(turn(row.pScroller, before));
+    QCOMPARE(row.listX(), listX);
+    if (direction > 0)
+        row.pScroller->nextPage();
+    else
+        row.pScroller->prePage();
+    // Whatever the layout has still to do happens now; the slide has not moved yet.
+    QCoreApplication::sendPostedEvents(row.pScroller, QEvent::LayoutRequest);
+    QCOMPARE(row.listX(), listX);
 }
 
 void TestPageScroller::automaticTurn_data()
