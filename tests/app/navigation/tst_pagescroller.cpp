@@ -49,14 +49,22 @@ struct Row
 };
 
 // Turns pages (positive: next, negative: previous), each waited for to its end.
+// Each slide must start where the list was, also once the layout has dealt with
+// a page button shown or hidden by the turn.
 bool turn(VelScrollWidget* pScroller, const QList<int>& turns)
 {
     for (int nTurn : turns) {
         QSignalSpy turned(pScroller, &VelScrollWidget::sigPageHasTurned);
+        const int nFrom = pScroller->buttonList()->x();
         if (nTurn > 0)
             pScroller->nextPage();
         else
             pScroller->prePage();
+        QCoreApplication::sendPostedEvents(pScroller, QEvent::LayoutRequest);
+        if (pScroller->buttonList()->x() != nFrom) {
+            qWarning("the slide from x %d starts at x %d", nFrom, pScroller->buttonList()->x());
+            return false;
+        }
         if (!turned.wait(5000))
             return false;
     }
@@ -75,8 +83,6 @@ private slots:
     void pages_data();
     void pages();
     void clicksDuringASlideStayOnThePageGrid();
-    void slideStartsWhereTheListIs_data();
-    void slideStartsWhereTheListIs();
     void automaticTurn_data();
     void automaticTurn();
     void nullRectangleTurnsBack();
@@ -172,37 +178,6 @@ void TestPageScroller::clicksDuringASlideStayOnThePageGrid()
     QCOMPARE(row.listX(), 11 - 1278);
     QCOMPARE(row.pScroller->remainingWidth(), 172);
     QTRY_COMPARE(row.pScroller->findChildren<QPropertyAnimation*>().size(), 0);
-}
-
-void TestPageScroller::slideStartsWhereTheListIs_data()
-{
-    // Turns that show or hide a page button, which makes the layout place the list anew.
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<int>("direction");
-    QTest::addColumn<int>("listX");
-    QTest::newRow("25 items, on to the last page") << 25 << QList<int>({ 1 }) << 1 << 11 - 639;
-    QTest::newRow("25 items, back from the last page") << 25 << QList<int>({ 1, 1 }) << -1 << 11 - 1278;
-    QTest::newRow("13 items, back to the first page") << 13 << QList<int>({ 1 }) << -1 << 11 - 639;
-}
-
-void TestPageScroller::slideStartsWhereTheListIs()
-{
-    QFETCH(int, count);
-    QFETCH(QList<int>, before);
-    QFETCH(int, direction);
-    QFETCH(int, listX);
-    Row row(count);
-    QVERIFY(QTest::qWaitForWindowExposed(&row.window));
-    QVERIFY(turn(row.pScroller, before));
-    QCOMPARE(row.listX(), listX);
-    if (direction > 0)
-        row.pScroller->nextPage();
-    else
-        row.pScroller->prePage();
-    // Whatever the layout has still to do happens now; the slide has not moved yet.
-    QCoreApplication::sendPostedEvents(row.pScroller, QEvent::LayoutRequest);
-    QCOMPARE(row.listX(), listX);
 }
 
 void TestPageScroller::automaticTurn_data()
