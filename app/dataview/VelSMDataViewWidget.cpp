@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -111,6 +112,10 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
 
     for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow)
         showRow(nRow);
+    // A new model keeps the scroll position of the last table, which would hide the
+    // first rows and columns of the new one.
+    m_pTableView->scrollToTop();
+    m_pTableView->horizontalScrollBar()->setValue(0);
 }
 
 void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)

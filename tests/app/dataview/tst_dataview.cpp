@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -71,6 +72,7 @@ private slots:
     void hintFrame();
     void allRowsKept_data();
     void allRowsKept();
+    void newTableFromTheTop();
     void doubleClickCopies();
     void ctrlCCopies_data();
     void ctrlCCopies();
@@ -319,6 +321,22 @@ void TestDataView::allRowsKept()
     QCOMPARE(visibleRows(), QStringList { QStringLiteral("S999") });
     QCOMPARE(m_pTable->model()->index(999, 1).data().toString(), QStringLiteral("999"));
     QVERIFY(m_pHint->isHidden());
+}
+
+void TestDataView::newTableFromTheTop()
+{
+    // The user has scrolled to the end of a long table and then chooses a sub-type:
+    // its table starts at its first row and column, not where the last one was left.
+    m_pView->loadDisplayData(102);
+    m_pTable->setColumnWidth(0, 600);
+    for (QScrollBar* pBar : { m_pTable->verticalScrollBar(), m_pTable->horizontalScrollBar() }) {
+        QTRY_VERIFY(pBar->maximum() > 0);
+        pBar->setValue(pBar->maximum());
+    }
+    m_pView->loadDisplayData(102);
+    QCOMPARE(m_pTable->verticalScrollBar()->value(), 0);
+    QCOMPARE(m_pTable->horizontalScrollBar()->value(), 0);
+    QCOMPARE(m_pTable->indexAt(QPoint(1, 1)), m_pTable->model()->index(0, 0));
 }
 
 void TestDataView::doubleClickCopies()
