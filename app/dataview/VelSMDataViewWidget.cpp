@@ -112,8 +112,13 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
 
     for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow)
         showRow(nRow);
-    // A new model keeps the scroll position of the last table, which would hide the
-    // first rows and columns of the new one.
+    scrollToFirstCell();
+}
+
+void VelSMDataViewWidget::scrollToFirstCell()
+{
+    // The table keeps its scroll position across a new model or a new filter, which
+    // would hide the first rows shown and the searched first column.
     m_pTableView->scrollToTop();
     m_pTableView->horizontalScrollBar()->setValue(0);
 }
@@ -137,6 +142,7 @@ void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)
     if (bFound) {
         m_pTableView->show();
         m_pFindNoDataWidget->hide();
+        scrollToFirstCell();
     } else {
         showNoDataHint();
     }
