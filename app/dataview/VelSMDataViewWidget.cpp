@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -111,6 +112,15 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
 
     for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow)
         showRow(nRow);
+    scrollToFirstCell();
+}
+
+void VelSMDataViewWidget::scrollToFirstCell()
+{
+    // The table keeps its scroll position across a new model or a new filter, which
+    // would hide the first rows shown and the searched first column.
+    m_pTableView->scrollToTop();
+    m_pTableView->horizontalScrollBar()->setValue(0);
 }
 
 void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)
@@ -132,6 +142,7 @@ void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)
     if (bFound) {
         m_pTableView->show();
         m_pFindNoDataWidget->hide();
+        scrollToFirstCell();
     } else {
         showNoDataHint();
     }

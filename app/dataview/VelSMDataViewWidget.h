@@ -36,6 +36,7 @@ private slots:
 
 private:
     void showRow(int nRow);
+    void scrollToFirstCell();
     void showNoDataHint();
 
     int m_nCurrentXingCaiID = -1;

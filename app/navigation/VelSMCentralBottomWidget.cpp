@@ -40,8 +40,9 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
         m_pSectionImage->setFixedSize(292, 312);
         pLeftLayout->addWidget(m_pSectionImage);
     } else {
-        // Without the library the picture's place stays empty but keeps its size.
-        pLeftLayout->addSpacing(312);
+        // Without the library the picture's place stays empty but keeps its size,
+        // so the right side still starts at x 316.
+        pLeftLayout->addSpacerItem(new QSpacerItem(292, 312, QSizePolicy::Fixed, QSizePolicy::Fixed));
     }
     pLeftLayout->addStretch();
 

@@ -72,15 +72,20 @@ VelScrollWidget::VelScrollWidget(const QList<SectionInfo>& items, QWidget* paren
 
 VelScrollWidget::~VelScrollWidget() = default;
 
-void VelScrollWidget::slideList(int nScrolledWidth)
+void VelScrollWidget::slideList(const QPoint& start, int nScrolledWidth)
 {
     // The end point comes from the page the row is turning to, not from where
     // the list is now: a click while the previous slide still runs (which
     // stops that slide) would otherwise leave the list off its page grid for
     // good. Each slide deletes itself when it ends or is stopped.
+    // A page button just shown or hidden makes the layout put the list back on
+    // its first page (at once or when the event loop gets to it): let that
+    // happen now, before the slide starts from start, where the list was, and
+    // not as a flash of the first page during the slide.
+    layout()->activate();
     auto* pAnimation = new QPropertyAnimation(m_pButtonList, "pos", this);
     pAnimation->setDuration(kSlideMs);
-    pAnimation->setStartValue(m_pButtonList->pos());
+    pAnimation->setStartValue(start);
     pAnimation->setEndValue(QPoint(m_pLeftMask->width() - nScrolledWidth, 0));
     pAnimation->start(QAbstractAnimation::DeleteWhenStopped);
     connect(pAnimation, &QPropertyAnimation::finished, this, &VelScrollWidget::slotPageTurnFinished);
@@ -89,19 +94,21 @@ void VelScrollWidget::slideList(int nScrolledWidth)
 
 void VelScrollWidget::nextPage()
 {
+    const QPoint start = m_pButtonList->pos();
     m_nRemainingWidth -= kPageWidth;
-    slideList(m_nTotalWidth - m_nRemainingWidth);
     m_pPrePageButton->show();
     m_pNextPageButton->setVisible(m_nRemainingWidth >= kFitWidth);
+    slideList(start, m_nTotalWidth - m_nRemainingWidth);
     LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击下一页"), m_strCategoryName);
 }
 
 void VelScrollWidget::prePage()
 {
+    const QPoint start = m_pButtonList->pos();
     m_nRemainingWidth += kPageWidth;
-    slideList(m_nTotalWidth - m_nRemainingWidth);
     m_pNextPageButton->show();
     m_pPrePageButton->setVisible(m_nTotalWidth - m_nRemainingWidth >= kPageWidth);
+    slideList(start, m_nTotalWidth - m_nRemainingWidth);
     LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击上一页"), m_strCategoryName);
 }
 

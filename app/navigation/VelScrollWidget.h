@@ -41,7 +41,7 @@ public slots:
     void slotPageTurnFinished();
 
 private:
-    void slideList(int nScrolledWidth);
+    void slideList(const QPoint& start, int nScrolledWidth);
 
     VelOperateButtonListWidget* m_pButtonList = nullptr;
     QLabel* m_pLeftMask = nullptr;

@@ -14,10 +14,10 @@ INSERT INTO SUBTYPES (ID, SECTIONID, NAME, "ORDER", SHOWCOLS, REMARK) VALUES
         '摘自GB/T 706-2016，密度7.85 g/cm³；Wp、m²/t及25a表面积按尺寸计算'),
     (10301, 103, '热轧等边角钢', 1,
         'DESIG,b,d,r,A,G,SURF,SURFT,Ix,Ix1,Ix0,Iy0,gx,gx0,gy0,Wx,Wx0,Wy0,Z0',
-        '按GB/T 706-2016尺寸计算，r1=d/3；重量按2008版面积公式，密度7.85 g/cm³'),
+        '按GB/T 706-2016尺寸计算，r1=d/3；面积重量按2008版公式，密度7.85'),
     (10302, 103, '热轧不等边角钢', 2,
         'DESIG,BB,b,d,r,A,G,SURF,SURFT,Ix,Ix1,Iy,Iy1,Iu,gx,gy,gu,Wx,Wy,Wu,TANA,X0,Y0',
-        '按GB/T 706-2016尺寸计算，r1=d/3；重量按2008版面积公式，密度7.85 g/cm³');
+        '按GB/T 706-2016尺寸计算，r1=d/3；面积重量按2008版公式，密度7.85');
 
 -- The welded item a user may want when a searched size is not rolled
 -- (1 welded H); linked only when the welded items define it.

@@ -63,7 +63,9 @@ bool X11WindowState::setAbove(unsigned long nWindow, bool bAbove)
 
     if (!isMapped(pDisplay, window)) {
         writeStateProperty(pDisplay, window, stateAtom, aboveAtom, bAbove);
-        XFlush(pDisplay);
+        // Qt reads and rewrites this property from its own connection when it maps the
+        // window; wait until the server has ours, or Qt may write over it.
+        XSync(pDisplay, False);
         return true;
     }
 

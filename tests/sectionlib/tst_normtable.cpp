@@ -14,7 +14,7 @@ extern "C" VelCommonIntf* getVelCommonIntf();
 
 namespace {
 
-// Section 10 owns sub-types 1..4 with the table T; sub-type 5 belongs to no section.
+// Section 10 owns sub-types 1..4 and 6 with the table T; sub-type 5 belongs to no section.
 // Sub-type 5's SHOWCOLS raises an SQLite error when read, so the show-columns query
 // fails while the table-name query (which finds no row for it) still runs.
 const char* const kCatalogue = R"SQL(
@@ -28,11 +28,13 @@ INSERT INTO SUBTYPES_T VALUES (2, 10, 'two', 2, 'C', 'R2');
 INSERT INTO SUBTYPES_T VALUES (3, 10, 'three', 3, 'A,NOPE', 'R3');
 INSERT INTO SUBTYPES_T VALUES (4, 10, 'four', 4, 'A,B', NULL);
 INSERT INTO SUBTYPES_T VALUES (5, 99, 'five', 5, 'A', 'R5');
+INSERT INTO SUBTYPES_T VALUES (6, 10, 'six', 6, 'A, B', 'R6');
 CREATE TABLE T (SUBTYPEID INTEGER, A TEXT, B TEXT, C TEXT);
 INSERT INTO T VALUES (1, 'a1', 'b1', 'c1');
 INSERT INTO T VALUES (2, 'a2', 'b2', 'c2');
 INSERT INTO T VALUES (1, 'a3', 'b3', 'c3');
 INSERT INTO T VALUES (4, 'a4', 'b4', 'c4');
+INSERT INTO T VALUES (6, 'a6', 'b6', 'c6');
 )SQL";
 
 QStringList headers(const QSqlQueryModel& model)
@@ -113,6 +115,10 @@ void TestNormTable::headerLabels_data()
         << 1 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'B'), ('B', 'Bee');")
         << QStringList { QStringLiteral("Bee"), QStringLiteral("Bee"), QStringLiteral("C") } << rowsOfOne
         << QStringLiteral("R1");
+    QTest::newRow("blank after the comma stays in the identifier")
+        << 6 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('B', 'Breadth');")
+        << QStringList { QStringLiteral("Height"), QStringLiteral(" B") } << QStringList { QStringLiteral("a6|b6") }
+        << QStringLiteral("R6");
     QTest::newRow("NULL remark reads empty") << 4 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height');")
                                              << QStringList { QStringLiteral("Height"), QStringLiteral("B") }
                                              << QStringList { QStringLiteral("a4|b4") } << QString();

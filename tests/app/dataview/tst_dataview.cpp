@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -71,6 +72,8 @@ private slots:
     void hintFrame();
     void allRowsKept_data();
     void allRowsKept();
+    void fromTheFirstCell_data();
+    void fromTheFirstCell();
     void doubleClickCopies();
     void ctrlCCopies_data();
     void ctrlCCopies();
@@ -319,6 +322,36 @@ void TestDataView::allRowsKept()
     QCOMPARE(visibleRows(), QStringList { QStringLiteral("S999") });
     QCOMPARE(m_pTable->model()->index(999, 1).data().toString(), QStringLiteral("999"));
     QVERIFY(m_pHint->isHidden());
+}
+
+void TestDataView::fromTheFirstCell_data()
+{
+    QTest::addColumn<QString>("strSearch"); // empty: the sub-type is loaded again
+    QTest::addColumn<int>("nFirstRow");
+    QTest::newRow("a new table") << QString() << 0;
+    QTest::newRow("a search") << QStringLiteral("S9") << 9;
+}
+
+void TestDataView::fromTheFirstCell()
+{
+    // The user has scrolled to the end of a long table and then loads a table or
+    // searches: what is shown starts at its first row and column, not where the
+    // table was left.
+    QFETCH(QString, strSearch);
+    QFETCH(int, nFirstRow);
+    m_pView->loadDisplayData(102);
+    m_pTable->setColumnWidth(0, 600);
+    for (QScrollBar* pBar : { m_pTable->verticalScrollBar(), m_pTable->horizontalScrollBar() }) {
+        QTRY_VERIFY(pBar->maximum() > 0);
+        pBar->setValue(pBar->maximum());
+    }
+    if (strSearch.isEmpty())
+        m_pView->loadDisplayData(102);
+    else
+        search(strSearch);
+    QCOMPARE(m_pTable->verticalScrollBar()->value(), 0);
+    QCOMPARE(m_pTable->horizontalScrollBar()->value(), 0);
+    QCOMPARE(m_pTable->indexAt(QPoint(1, 1)), m_pTable->model()->index(nFirstRow, 0));
 }
 
 void TestDataView::doubleClickCopies()

@@ -49,14 +49,22 @@ struct Row
 };
 
 // Turns pages (positive: next, negative: previous), each waited for to its end.
+// Each slide must start where the list was, also once the layout has dealt with
+// a page button shown or hidden by the turn.
 bool turn(VelScrollWidget* pScroller, const QList<int>& turns)
 {
     for (int nTurn : turns) {
         QSignalSpy turned(pScroller, &VelScrollWidget::sigPageHasTurned);
+        const int nFrom = pScroller->buttonList()->x();
         if (nTurn > 0)
             pScroller->nextPage();
         else
             pScroller->prePage();
+        QCoreApplication::sendPostedEvents(pScroller, QEvent::LayoutRequest);
+        if (pScroller->buttonList()->x() != nFrom) {
+            qWarning("the slide from x %d starts at x %d", nFrom, pScroller->buttonList()->x());
+            return false;
+        }
         if (!turned.wait(5000))
             return false;
     }

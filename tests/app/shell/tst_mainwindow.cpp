@@ -5,11 +5,13 @@
 #include "VelSMCartoonWindow.h"
 #include "VelSMCentralBottomWidget.h"
 #include "VelSMCentralWidget.h"
+#include "VelSMDataViewWidget.h"
 #include "VelSMMainWindow.h"
 #include "VelSMOperateWidget.h"
 #include "VelSMStatusWidget.h"
 #include "ZCustomDlgTitleWidget.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace {
@@ -33,6 +35,7 @@ private slots:
     void heightOffsets();
     void borderAndSeparator();
     void centralRelays();
+    void bottomPanelWithoutLibrary();
 
 private:
     VelSMMainWindow* m_pWindow = nullptr;
@@ -186,6 +189,18 @@ void TestMainWindow::centralRelays()
     QCOMPARE(loads.at(0).at(0).toInt(), 10101);
     QCOMPARE(titles.count(), 1);
     QCOMPARE(titles.at(0).at(0).toString(), QStringLiteral("焊接H型钢"));
+}
+
+void TestMainWindow::bottomPanelWithoutLibrary()
+{
+    // No Tesscore beside this test program, so no section picture: its place stays
+    // empty but keeps its size, and the table view sits where it does with a picture.
+    VelSMCentralBottomWidget* pPanel = m_pWindow->centralWidget()->bottomWidget();
+    pPanel->slotXingCaiButtonClicked(101);
+    auto* pView = pPanel->findChild<VelSMDataViewWidget*>();
+    QVERIFY(pView);
+    QTRY_COMPARE(pView->geometry(), QRect(316, 0, 458, 365));
+    QCOMPARE(pPanel->findChild<QLabel*>()->geometry(), QRect(14, 0, 292, 43));
 }
 
 TESSALY_TEST_MAIN(TestMainWindow)

@@ -73,7 +73,6 @@ void TestTopScreenshot::topHalf()
     QVERIFY(welded.first()->isChecked());
     QCOMPARE(welded.first()->icon()->frameCount(), 4);
     QCOMPARE(window.height(), 559 + 2);
-    QTest::qWait(200); // let the window manager settle before the picture
     QVERIFY(window.grab(QRect(0, 0, window.width(), 200)).save(QStringLiteral(SCREENSHOT_DIR "/navigation-top.png")));
 
     const int nHeight = window.height();
@@ -83,15 +82,15 @@ void TestTopScreenshot::topHalf()
     QVERIFY(nGrowth == 32 || nGrowth == 52);
     QTRY_COMPARE(window.height(), nHeight + nGrowth);
     QVERIFY(!welded.first()->isChecked());
-    QTest::qWait(200);
+    // The sub-menu takes its ground colour in its first paint on screen.
+    QTRY_COMPARE(pPanel->subMenu()->palette().window().color(), QColor(QStringLiteral("#F5F8FA")));
     QVERIFY(window.grab(QRect(0, 0, window.width(), 240))
                 .save(QStringLiteral(SCREENSHOT_DIR "/navigation-top-profile.png")));
 
     // The help menu joins the tab drawn around the help entry.
     ZCustomDlgTitleWidget* pTitle = window.titleWidget();
     QTest::mouseClick(pTitle->helpLabel(), Qt::LeftButton);
-    QTRY_VERIFY(pTitle->helpMenu()->isVisible());
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitForWindowExposed(pTitle->helpMenu()));
     const QPoint corner = pTitle->mapToGlobal(QPoint(pTitle->width() - 220, 0));
     QVERIFY(window.screen()
                 ->grabWindow(0, corner.x(), corner.y(), 220, 120)
