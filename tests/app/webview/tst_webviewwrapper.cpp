@@ -77,6 +77,10 @@ private slots:
 private:
     void showAndLoad(LumWebViewWrapper& wrapper, const QString& strUrl,
         const QMap<QString, QString>& cookies = QMap<QString, QString>());
+    // Shows the wrapper, loads a failing address and waits for the error page
+    // to receive the status code.
+    void showAndFail(LumWebViewWrapper& wrapper, const QString& strUrl, int nCode,
+        const QMap<QString, QString>& cookies = QMap<QString, QString>());
     void click(LumWebViewWrapper& wrapper, const QUrl& url);
 
     LoopbackHttpServer m_server;
@@ -123,6 +127,15 @@ void TestWebViewWrapper::showAndLoad(
     QSignalSpy finished(&wrapper, &LumWebViewWrapper::signalLoadFinished);
     wrapper.loadUrl(strUrl, cookies);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+}
+
+void TestWebViewWrapper::showAndFail(
+    LumWebViewWrapper& wrapper, const QString& strUrl, int nCode, const QMap<QString, QString>& cookies)
+{
+    wrapper.resize(400, 300);
+    wrapper.show();
+    wrapper.loadUrl(strUrl, cookies);
+    QTRY_COMPARE_WITH_TIMEOUT(wrapper.webView()->title(), QStringLiteral("code %1").arg(nCode), 20000);
 }
 
 void TestWebViewWrapper::click(LumWebViewWrapper& wrapper, const QUrl& url)
@@ -188,11 +201,7 @@ void TestWebViewWrapper::failedLoadShowsTheErrorPage()
     // One error page for both kinds: the first failure is final, without a network probe.
     QVERIFY(wrapper.setErrorPage(programFile(QStringLiteral("404.html"))));
     QVERIFY(!wrapper.setErrorPage(programFile(QStringLiteral("none.html"))));
-    wrapper.resize(400, 300);
-    wrapper.show();
-    wrapper.loadUrl(strUrl, {});
-
-    QTRY_COMPARE_WITH_TIMEOUT(wrapper.webView()->title(), QStringLiteral("code %1").arg(statusCode), 20000);
+    showAndFail(wrapper, strUrl, statusCode);
     QCOMPARE(wrapper.webView()->url(), QUrl::fromLocalFile(programFile(QStringLiteral("404.html"))));
     QCOMPARE(wrapper.loadState(), 3);
     QCOMPARE(wrapper.statusCode(), statusCode);
@@ -204,10 +213,7 @@ void TestWebViewWrapper::failedLoadShowsTheErrorPage()
 void TestWebViewWrapper::ownErrorPagesProbeTheNetwork()
 {
     LumWebViewWrapper wrapper;
-    wrapper.resize(400, 300);
-    wrapper.show();
-    wrapper.loadUrl(m_server.url(QStringLiteral("/missing")), {});
-    QTRY_COMPARE_WITH_TIMEOUT(wrapper.webView()->title(), QStringLiteral("code 404"), 20000);
+    showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
     if (!TessPlatform::isNetworkAlive()) {
         QCOMPARE(wrapper.loadState(), 3);
         return;
@@ -253,11 +259,8 @@ void TestWebViewWrapper::retryLink()
         retried.append(url);
         bHandled = hostHandles;
     });
-    wrapper.resize(400, 300);
-    wrapper.show();
     const QString strUrl = m_server.url(QStringLiteral("/flaky"));
-    wrapper.loadUrl(strUrl, { { QStringLiteral("sid"), QStringLiteral("7") } });
-    QTRY_COMPARE_WITH_TIMEOUT(wrapper.webView()->title(), QStringLiteral("code 404"), 20000);
+    showAndFail(wrapper, strUrl, 404, { { QStringLiteral("sid"), QStringLiteral("7") } });
     const int nRequests = m_server.requestCount("/flaky");
 
     m_server.setPage("/flaky", 200, "<html><head><title>恢复</title></head></html>");
@@ -284,11 +287,8 @@ void TestWebViewWrapper::successAfterServerErrorIsNoError()
     m_server.setPage("/recovering", 500, "<html><body>server error</body></html>");
     LumWebViewWrapper wrapper;
     QVERIFY(wrapper.setErrorPage(programFile(QStringLiteral("404.html"))));
-    wrapper.resize(400, 300);
-    wrapper.show();
     const QString strUrl = m_server.url(QStringLiteral("/recovering"));
-    wrapper.loadUrl(strUrl, {});
-    QTRY_COMPARE_WITH_TIMEOUT(wrapper.webView()->title(), QStringLiteral("code 500"), 20000);
+    showAndFail(wrapper, strUrl, 500);
 
     m_server.setPage("/recovering", 200, "<html><head><title>恢复</title></head></html>");
     QSignalSpy finished(&wrapper, &LumWebViewWrapper::signalLoadFinished);
@@ -464,10 +464,8 @@ void TestWebViewWrapper::ordinaryLinkOnTheErrorPageOpensTheBrowser()
 {
     LumWebViewWrapper wrapper;
     QVERIFY(wrapper.setErrorPage(programFile(QStringLiteral("404.html"))));
-    wrapper.resize(400, 300);
-    wrapper.show();
-    wrapper.loadUrl(m_server.url(QStringLiteral("/missing")), {});
-    QTRY_COMPARE_WITH_TIMEOUT(wrapper.loadState(), 3, 20000);
+    showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
+    QCOMPARE(wrapper.loadState(), 3);
     click(wrapper, QUrl(m_server.url(QStringLiteral("/target"))));
     QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
 }
