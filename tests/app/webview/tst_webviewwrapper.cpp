@@ -1,6 +1,7 @@
 #include "LoopbackHttpServer.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
+#include "RegistryFixture.h"
 #include "TessPlatform.h"
 #include "TestMain.h"
 #include "TraceRecord.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMovie>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -59,6 +61,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
+    void hostSettings_data();
+    void hostSettings();
     void firstShowSendsTheRequestWithCookies();
     void failedLoadShowsTheErrorPage_data();
     void failedLoadShowsTheErrorPage();
@@ -141,6 +145,52 @@ void TestWebViewWrapper::showAndFail(
 void TestWebViewWrapper::click(LumWebViewWrapper& wrapper, const QUrl& url)
 {
     QVERIFY(QMetaObject::invokeMethod(&wrapper, "onLinkClicked", Q_ARG(QUrl, url)));
+}
+
+void TestWebViewWrapper::hostSettings_data()
+{
+    QTest::addColumn<int>("startPath"); // 0 none, 1 the host's LumStart.exe, 2 the same with "\" separators
+    QTest::addColumn<bool>("hostHasPages");
+    QTest::addColumn<bool>("debugMode");
+    QTest::addColumn<QString>("title"); // of the error page shown for a 404
+
+    QTest::newRow("host folder with its own pages, debug mode: the host's page, context menu")
+        << 1 << true << true << QStringLiteral("host 404");
+    QTest::newRow("Windows separators in the start path") << 2 << true << false << QStringLiteral("host 404");
+    QTest::newRow("host folder without pages: the program's page") << 1 << false << false << QStringLiteral("code 404");
+    QTest::newRow("no start path: the program's page") << 0 << true << false << QStringLiteral("code 404");
+}
+
+void TestWebViewWrapper::hostSettings()
+{
+    QFETCH(int, startPath);
+    QFETCH(bool, hostHasPages);
+    QFETCH(bool, debugMode);
+    QFETCH(QString, title);
+
+    QTemporaryDir hostDir;
+    if (hostHasPages)
+        writeFile(hostDir.filePath(QStringLiteral("404.html")),
+            "<html><head><script>function getStatusCode(c){document.title='host '+c;}</script></head></html>");
+    QString strValues;
+    if (startPath != 0) {
+        QString strStart = hostDir.filePath(QStringLiteral("LumStart.exe"));
+        if (startPath == 2)
+            strStart.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        strValues
+            = QStringLiteral("\"StartPath\"=\"%1\"\n").arg(strStart.replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
+    }
+    RegistryFixture::writeUserHive(RegistryFixture::userHostKey(strValues)
+        + QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Corvane\\Lum\\Debug]\n\"DebugMode\"=dword:%1\n")
+              .arg(debugMode ? 1 : 0, 8, 10, QLatin1Char('0')));
+    const auto restore = qScopeGuard([]() { RegistryFixture::writeUserHive(QString()); });
+
+    LumWebViewWrapper wrapper;
+    QCOMPARE(wrapper.webView()->contextMenuPolicy(), debugMode ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    wrapper.resize(400, 300);
+    wrapper.show();
+    wrapper.loadUrl(m_server.url(QStringLiteral("/missing")), {});
+    QTRY_COMPARE_WITH_TIMEOUT(wrapper.webView()->title(), title, 20000);
 }
 
 void TestWebViewWrapper::firstShowSendsTheRequestWithCookies()
