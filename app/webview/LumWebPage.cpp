@@ -5,6 +5,19 @@
 #include <QMessageBox>
 #include <QNetworkRequest>
 
+namespace {
+
+// A script's message shown as it is, never as markup.
+void prepareScriptBox(QMessageBox& box, const QString& strTitle, const QString& strMessage)
+{
+    box.setWindowTitle(strTitle);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(strMessage);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+}
+
+} // namespace
+
 LumWebPage::LumWebPage(QObject* parent)
     : QWebPage(parent)
 {
@@ -19,20 +32,14 @@ bool LumWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest
 void LumWebPage::javaScriptAlert(QWebFrame* /*frame*/, const QString& msg)
 {
     QMessageBox box(view());
-    box.setWindowTitle(QStringLiteral("提示"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(msg);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    prepareScriptBox(box, QStringLiteral("提示"), msg);
     box.exec();
 }
 
 bool LumWebPage::javaScriptConfirm(QWebFrame* /*frame*/, const QString& msg)
 {
     QMessageBox box(view());
-    box.setWindowTitle(QStringLiteral("确认"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(msg);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    prepareScriptBox(box, QStringLiteral("确认"), msg);
     // The reject button is also the escape button, so the close button means "取消".
     box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
     // With custom buttons the result is the index of the button pressed.
