@@ -74,6 +74,7 @@ private slots:
     void windowOpen_data();
     void windowOpen();
     void popupIsCentredOnTheScreen();
+    void scriptClosingThePanelIsRelayed();
     void alertShowsTheMessage();
     void confirm_data();
     void confirm();
@@ -188,6 +189,15 @@ void TestWebViewPopups::popupIsCentredOnTheScreen()
     // Placed by the requested size, though the minimum size keeps the window larger.
     QCOMPARE(
         windows.first()->geometry().topLeft(), QPoint((available.width() - 300) / 2, (available.height() - 200) / 2));
+}
+
+void TestWebViewPopups::scriptClosingThePanelIsRelayed()
+{
+    LumWebViewWrapper wrapper;
+    showHome(wrapper);
+    QSignalSpy closeRequested(&wrapper, &LumWebViewWrapper::sigwindowCloseRequested);
+    runScript(wrapper, QStringLiteral("window.close()"));
+    QTRY_COMPARE_WITH_TIMEOUT(closeRequested.count(), 1, 20000);
 }
 
 void TestWebViewPopups::alertShowsTheMessage()

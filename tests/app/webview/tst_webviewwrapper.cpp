@@ -96,7 +96,8 @@ void TestWebViewWrapper::initTestCase()
 {
     QVERIFY(m_server.listen());
     m_server.setPage("/ok", 200,
-        QStringLiteral("<html><head><title>首页</title></head><body><a id=\"link\" href=\"/target?linktype=3\">链接</a>"
+        QStringLiteral("<html><head><title>首页</title><script>var nLinks = 1;</script></head><body><a id=\"link\" "
+                       "href=\"/target?linktype=3\">链接</a>"
                        "</body></html>")
             .toUtf8());
     m_server.setPage("/target", 200, "<html><body>target</body></html>");
@@ -198,6 +199,7 @@ void TestWebViewWrapper::firstShowSendsTheRequestWithCookies()
     LumWebViewWrapper wrapper;
     QSignalSpy finished(&wrapper, &LumWebViewWrapper::signalLoadFinished);
     QSignalSpy urlChanged(&wrapper, &LumWebViewWrapper::sigUrlChanged);
+    QSignalSpy scriptCleared(&wrapper, &LumWebViewWrapper::javaScriptWindowObjectCleared);
     QList<QWebFrame*> laidOut;
     connect(&wrapper, &LumWebViewWrapper::sigInitialLayoutCompleted, this,
         [&](QWebFrame* pFrame) { laidOut.append(pFrame); });
@@ -217,6 +219,7 @@ void TestWebViewWrapper::firstShowSendsTheRequestWithCookies()
     QCOMPARE(m_server.requests().last().headers.value("cookie"), QByteArray("sid=42"));
     QCOMPARE(wrapper.webView()->title(), QStringLiteral("首页"));
     QCOMPARE(urlChanged.last().first().toUrl(), QUrl(m_server.url(QStringLiteral("/ok"))));
+    QVERIFY(!scriptCleared.isEmpty());
     QVERIFY(!laidOut.isEmpty());
     QCOMPARE(laidOut.last(), wrapper.webView()->page()->mainFrame());
 }
