@@ -1,11 +1,13 @@
 #include "VelRightWebWindow.h"
 
+#include "VelRightWindowTitle.h"
+
 #include <QVBoxLayout>
 
 VelRightWebWindow::VelRightWebWindow(QWidget* parent)
     : QWidget(parent)
     , m_pWebViewWrapper(new QWidget(this))
-    , m_pTitle(new QWidget(this))
+    , m_pTitle(new VelRightWindowTitle(this))
 {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -15,4 +17,6 @@ VelRightWebWindow::VelRightWebWindow(QWidget* parent)
     pLayout->addWidget(m_pTitle);
     pLayout->addWidget(m_pWebViewWrapper);
     pLayout->addStretch();
+
+    connect(m_pTitle, &VelRightWindowTitle::signalClickClose, this, &VelRightWebWindow::sigClose);
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class VelRightWindowTitle;
+
 // The side window with the maker's online page, in the main window's right column.
 class VelRightWebWindow : public QWidget {
     Q_OBJECT
@@ -11,11 +13,12 @@ public:
     // The web view part below the side window's title bar; it follows the
     // main window's height changes.
     QWidget* webViewWrapper() const { return m_pWebViewWrapper; }
+    VelRightWindowTitle* titleBar() const { return m_pTitle; }
 
 signals:
     void sigClose();
 
 private:
     QWidget* m_pWebViewWrapper = nullptr;
-    QWidget* m_pTitle = nullptr;
+    VelRightWindowTitle* m_pTitle = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class ZClickLabel;
+
 // The small tab glued to the main window's right edge while the side window is
 // closed; clicking it opens the side window.
 class VelSMCartoonWindow : public QMainWindow {
@@ -9,9 +11,11 @@ class VelSMCartoonWindow : public QMainWindow {
 public:
     explicit VelSMCartoonWindow(QWidget* parent = nullptr);
 
+    ZClickLabel* pictureLabel() const { return m_pPictureLabel; }
+
 signals:
     void clicked();
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+private:
+    ZClickLabel* m_pPictureLabel = nullptr;
 };
