@@ -18,6 +18,10 @@ bool setWindowTopMost(QWidget* pWindow, bool bTopMost);
 // "OPEN" of IEXPLORE.EXE. Returns false when nothing could be started.
 bool openUrlInFallbackBrowser(const QString& strUrl);
 
+// Whether the machine has a working network connection: on Linux some
+// non-loopback interface that is up and running, on Windows IsNetworkAlive.
+bool isNetworkAlive();
+
 // File name of a shared library built from the target baseName
 // ("libTesscore.so" here, "Tesscore.dll" on Windows).
 QString sharedLibraryFileName(const QString& strBaseName);

@@ -3,6 +3,7 @@
 #include "X11WindowState.h"
 
 #include <QGuiApplication>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QWidget>
 
@@ -17,6 +18,18 @@ bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
 bool TessPlatform::openUrlInFallbackBrowser(const QString& strUrl)
 {
     return QProcess::startDetached(QStringLiteral("x-www-browser"), { strUrl });
+}
+
+bool TessPlatform::isNetworkAlive()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& networkInterface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = networkInterface.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+            && !flags.testFlag(QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
 }
 
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 // shellapi.h needs the types of windows.h.
+#include <sensapi.h>
 #include <shellapi.h>
 
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
@@ -23,6 +24,12 @@ bool TessPlatform::openUrlInFallbackBrowser(const QString& strUrl)
     HINSTANCE hResult = ShellExecuteW(nullptr, L"OPEN", L"IEXPLORE.EXE", strParameters.c_str(), nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     return reinterpret_cast<INT_PTR>(hResult) > 32;
+}
+
+bool TessPlatform::isNetworkAlive()
+{
+    DWORD dwFlags = 0;
+    return IsNetworkAlive(&dwFlags) != FALSE;
 }
 
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)

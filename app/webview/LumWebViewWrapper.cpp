@@ -1,0 +1,395 @@
+#include "LumWebViewWrapper.h"
+
+#include "LumBrowser.h"
+#include "CommunitySite.h"
+#include "LumHostSettings.h"
+#include "LumUserDataLogUtils.h"
+#include "LumWebView.h"
+#include "TessPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLibrary>
+#include <QMovie>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QResizeEvent>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+namespace {
+
+const QString kLinkTypeKey = QStringLiteral("linktype");
+
+// A file under the host directory, else the same name in the program directory.
+QString hostOrProgramFile(const QString& strHostDir, const QString& strName)
+{
+    const QString strHostFile = strHostDir + strName;
+    if (QFileInfo(strHostFile).isFile())
+        return strHostFile;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + strName;
+}
+
+} // namespace
+
+LumWebViewWrapper::LumWebViewWrapper(QWidget* parent)
+    : QWidget(parent)
+    , m_pLoadingTimer(new QTimer(this))
+{
+    m_pLoadingTimer->setSingleShot(true);
+
+    const QString strHostDir = getHostInstallDir();
+    const QString strPlugins = strHostDir + QStringLiteral("plugins");
+    if (QDir(strPlugins).exists())
+        QCoreApplication::addLibraryPath(strPlugins);
+    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+
+    m_strErrorPage = hostOrProgramFile(strHostDir, QStringLiteral("404.html"));
+    m_strSecondErrorPage = hostOrProgramFile(strHostDir, QStringLiteral("404Online.html"));
+    m_strLoadingGif = hostOrProgramFile(strHostDir, QStringLiteral("loading.gif"));
+    m_strRetryUrl = retryAddress();
+
+    // The view is created after the overlay so that it lies above it.
+    m_pOverlay = new QFrame(this);
+    m_pWebView = new LumWebView(this);
+    m_pLoadingLabel = new QLabel(m_pOverlay);
+    auto* pLayout = new QHBoxLayout(m_pOverlay);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    pLayout->addStretch();
+    pLayout->addWidget(m_pLoadingLabel);
+    pLayout->addStretch();
+
+    QWebPage* pPage = m_pWebView->page();
+    QWebFrame* pMainFrame = pPage->mainFrame();
+    connect(m_pLoadingTimer, &QTimer::timeout, this, &LumWebViewWrapper::slotOnTimeout);
+    connect(m_pWebView, &LumWebView::sigJSNewWindowUrl, this, &LumWebViewWrapper::sigJSNewWindowUrl);
+    connect(m_pWebView, &LumWebView::sigQueryCanShowWindow, this, &LumWebViewWrapper::sigQueryJSNewWindowType,
+        Qt::DirectConnection);
+    connect(m_pWebView, &QWebView::linkClicked, this, &LumWebViewWrapper::onLinkClicked);
+    connect(m_pWebView, &QWebView::loadStarted, this, &LumWebViewWrapper::onLoadStarted);
+    connect(m_pWebView, &QWebView::loadFinished, this, &LumWebViewWrapper::onLoadFinished);
+    connect(pMainFrame, &QWebFrame::javaScriptWindowObjectCleared, this,
+        &LumWebViewWrapper::javaScriptWindowObjectCleared);
+    connect(pPage->networkAccessManager(), &QNetworkAccessManager::finished, this,
+        &LumWebViewWrapper::onRequestFinished);
+    connect(pPage, &QWebPage::windowCloseRequested, this, &LumWebViewWrapper::sigwindowCloseRequested);
+    connect(m_pWebView, &QWebView::urlChanged, this, &LumWebViewWrapper::sigUrlChanged);
+    connect(pMainFrame, &QWebFrame::initialLayoutCompleted, this, &LumWebViewWrapper::onInitialLayoutCompleted);
+
+    m_pWebView->setContextMenuPolicy(LumHostSettings::readHostDebugMode() ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    pPage->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
+    pMainFrame->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
+    pMainFrame->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
+    QWebSettings* pSettings = QWebSettings::globalSettings();
+    pSettings->setAttribute(QWebSettings::PluginsEnabled, true);
+    pSettings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    pSettings->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    pSettings->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
+    pSettings->setAttribute(QWebSettings::JavascriptCanCloseWindows, true);
+    pSettings->setAttribute(QWebSettings::JavaEnabled, true);
+    pSettings->setThirdPartyCookiePolicy(QWebSettings::AlwaysAllowThirdPartyCookies);
+    const QString strYaHei = QStringLiteral("微软雅黑");
+    pSettings->setFontFamily(QWebSettings::StandardFont,
+        QFontDatabase().families().contains(strYaHei) ? strYaHei : QStringLiteral("宋体"));
+}
+
+QString LumWebViewWrapper::retryAddress()
+{
+    return QStringLiteral("tessaly://retry");
+}
+
+QString LumWebViewWrapper::forumAddress()
+{
+    return CommunitySite::baseUrl() + QStringLiteral("/forum.php");
+}
+
+bool LumWebViewWrapper::isOverlayRaised() const
+{
+    const QObjectList& children = this->children();
+    return children.indexOf(m_pOverlay) > children.indexOf(m_pWebView);
+}
+
+void LumWebViewWrapper::loadUrl(const QString& url, const QMap<QString, QString>& cookies)
+{
+    loadUrl(QUrl(url), cookies);
+}
+
+void LumWebViewWrapper::loadUrl(const QUrl& url, const QMap<QString, QString>& cookies)
+{
+    if (!url.isValid()) {
+        loadErrorPage();
+        return;
+    }
+    // Kept for the first show and for a retry, whichever overload was called.
+    m_cookies = cookies;
+    m_currentUrl = url;
+    if (!m_bFirstShown)
+        return;
+    m_pWebView->stop();
+    m_nLoadState = 1;
+
+    QNetworkRequest request(url);
+    QList<QNetworkCookie> cookieList;
+    for (auto it = m_cookies.cbegin(); it != m_cookies.cend(); ++it) {
+        if (!it.key().isEmpty() && !it.value().isEmpty())
+            cookieList.append(QNetworkCookie(it.key().toUtf8(), it.value().toUtf8()));
+    }
+    if (!cookieList.isEmpty())
+        request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookieList));
+    m_pWebView->load(request, QNetworkAccessManager::GetOperation, QByteArray());
+}
+
+bool LumWebViewWrapper::setErrorPage(const QString& strPath)
+{
+    if (!QFileInfo::exists(strPath))
+        return false;
+    m_strErrorPage = strPath;
+    m_strSecondErrorPage = strPath;
+    return true;
+}
+
+void LumWebViewWrapper::loadErrorPage()
+{
+    m_pWebView->load(QUrl::fromUserInput(m_strErrorPage));
+}
+
+void LumWebViewWrapper::fitChildren()
+{
+    m_pOverlay->setGeometry(rect());
+    m_pWebView->setGeometry(rect());
+}
+
+void LumWebViewWrapper::resizeEvent(QResizeEvent* event)
+{
+    fitChildren();
+    QWidget::resizeEvent(event);
+}
+
+void LumWebViewWrapper::showEvent(QShowEvent* event)
+{
+    const bool bShownBefore = m_bFirstShown;
+    if (!bShownBefore) {
+        fitChildren();
+        m_pWebView->raise();
+        m_pOverlay->setStyleSheet(QStringLiteral("QFrame {background-color:#FFFFFF;}"));
+        if (QImageReader(m_strLoadingGif).size().width() > 0) {
+            auto* pMovie = new QMovie(m_strLoadingGif, QByteArray(), m_pLoadingLabel);
+            m_pLoadingLabel->setMovie(pMovie);
+        }
+        m_bFirstShown = true;
+    }
+    if (!bShownBefore && !m_currentUrl.isEmpty())
+        loadUrl(m_currentUrl, m_cookies);
+    QWidget::showEvent(event);
+}
+
+void LumWebViewWrapper::onLoadStarted()
+{
+    if (!m_pLoadingTimer->isActive())
+        m_pLoadingTimer->start();
+}
+
+void LumWebViewWrapper::slotOnTimeout()
+{
+    m_pOverlay->raise();
+    if (QMovie* pMovie = m_pLoadingLabel->movie())
+        pMovie->start();
+}
+
+void LumWebViewWrapper::onLoadFinished(bool ok)
+{
+    m_pLoadingTimer->stop();
+    if (m_nStatusCode == 500)
+        LumUserDataLogUtils::logAutoSend(QStringLiteral("网页500错误"), m_currentUrl.toString());
+    if (ok && m_nStatusCode != 200)
+        callJsFunction(QStringLiteral("getStatusCode"), { QString::number(m_nStatusCode) });
+    if (QMovie* pMovie = m_pLoadingLabel->movie())
+        pMovie->stop();
+    m_pWebView->raise();
+    if (m_nLoadState == 1)
+        emit signalLoadFinished(ok);
+}
+
+QString LumWebViewWrapper::callJsFunction(const QString& strName, const QStringList& args)
+{
+    QStringList quoted;
+    for (const QString& strArg : args)
+        quoted.append(QLatin1Char('\'') + strArg + QLatin1Char('\''));
+    const QString strScript = strName + QLatin1Char('(') + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QVariant result = m_pWebView->page()->currentFrame()->evaluateJavaScript(strScript);
+    return result.type() == QVariant::String ? result.toString() : QString();
+}
+
+void LumWebViewWrapper::onRequestFinished(QNetworkReply* reply)
+{
+    const QString strReplyUrl = reply->url().toString();
+    if (m_nLoadState != 2 && strReplyUrl.compare(m_currentUrl.toString(), Qt::CaseInsensitive) != 0)
+        return;
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::NoError || error == QNetworkReply::OperationCanceledError) {
+        if (strReplyUrl.contains(QStringLiteral("errorpage"), Qt::CaseInsensitive))
+            loadErrorPage();
+        return;
+    }
+    if (m_nLoadState != 1 && error == QNetworkReply::ProtocolUnknownError)
+        return;
+
+    int nNextState = 0;
+    if (m_nLoadState == 1) {
+        if (m_strErrorPage.compare(m_strSecondErrorPage, Qt::CaseInsensitive) == 0)
+            nNextState = 3;
+        else
+            nNextState = TessPlatform::isNetworkAlive() ? 2 : 3;
+    } else if (m_nLoadState == 2) {
+        nNextState = 3;
+    } else {
+        return;
+    }
+    m_pWebView->stop();
+    m_nLoadState = nNextState;
+
+    const int nHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_nStatusCode = nHttpStatus != 0 ? nHttpStatus : 404;
+    LumUserDataLogUtils::logAutoSend(QStringLiteral("请求URL失败"), QString::number(nHttpStatus), strReplyUrl);
+    loadErrorPage();
+}
+
+void LumWebViewWrapper::retryLoad()
+{
+    bool bHandled = false;
+    emit onRetry(m_currentUrl, bHandled);
+    if (!bHandled) {
+        const QMap<QString, QString> cookies = m_cookies;
+        loadUrl(m_currentUrl, cookies);
+    }
+}
+
+QString LumWebViewWrapper::getUrlQueryValue(const QUrl& url, const QString& strKey, const QString& strDefault) const
+{
+    QString strValue;
+    if (url.isValid()) {
+        const QString strText = url.toString().toLower();
+        const int nQuestion = strText.indexOf(QLatin1Char('?'));
+        const QString strQuery = nQuestion >= 0 ? strText.mid(nQuestion + 1) : strText;
+        const QString strLowerKey = strKey.toLower();
+        const QStringList parts = strQuery.split(QLatin1Char('&'));
+        for (const QString& strPart : parts) {
+            if (!strPart.contains(strLowerKey))
+                continue;
+            const int nEquals = strPart.indexOf(QLatin1Char('='));
+            strValue = nEquals >= 0 ? strPart.mid(nEquals + 1) : strPart;
+        }
+    }
+    return strValue.isEmpty() ? strDefault : strValue;
+}
+
+int LumWebViewWrapper::getLinkType(const QUrl& url) const
+{
+    const QString strValue = getUrlQueryValue(url, kLinkTypeKey, QStringLiteral("-1"));
+    bool bOk = false;
+    const int nType = strValue.toInt(&bOk, 10);
+    return !strValue.isEmpty() && bOk ? nType : -1;
+}
+
+void LumWebViewWrapper::onLinkClicked(const QUrl& url)
+{
+    const QString strUrl = url.toString();
+    static const QStringList pictureSuffixes { QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpeg"),
+        QStringLiteral("jpg"), QStringLiteral("gif") };
+    if (pictureSuffixes.contains(QFileInfo(strUrl).suffix())) {
+        showImage(strUrl);
+        return;
+    }
+    if (!url.isValid())
+        return;
+    if (strUrl == m_strRetryUrl) {
+        retryLoad();
+        return;
+    }
+    if (strUrl.compare(QStringLiteral("file:///"), Qt::CaseInsensitive) == 0 && m_nLoadState == 2) {
+        openInBrowser(QUrl(forumAddress()));
+        return;
+    }
+
+    QUrl linkUrl = url;
+    int nType = -1;
+    emit onQureyLinkType(linkUrl, nType);
+    if (nType == -1)
+        nType = getLinkType(linkUrl);
+
+    QString strClean = linkUrl.toString();
+    const int nKeyPos = strClean.toLower().indexOf(kLinkTypeKey);
+    if (nType > 0 && nKeyPos >= 0) {
+        strClean = strClean.left(nKeyPos);
+        if (strClean.endsWith(QLatin1Char('&')) || strClean.endsWith(QLatin1Char('?')))
+            strClean.chop(1);
+    }
+    const QUrl cleanUrl(strClean);
+
+    switch (nType) {
+    case -2:
+    case 4:
+        return;
+    case 2:
+    case 5:
+    case 100:
+        emit onNewLink(cleanUrl, nType);
+        return;
+    case 3:
+        openInBrowser(cleanUrl);
+        return;
+    default:
+        break;
+    }
+    if (m_nLoadState != 1) {
+        openInBrowser(cleanUrl);
+        return;
+    }
+    m_pWebView->stop();
+    QNetworkRequest request(cleanUrl);
+    const QString strReferer = m_pWebView->url().toString();
+    if (!strReferer.isEmpty())
+        request.setRawHeader("Referer", QString(strReferer).replace(QLatin1Char(' '), QStringLiteral("%20")).toUtf8());
+    m_pWebView->load(request, QNetworkAccessManager::GetOperation, QByteArray());
+}
+
+void LumWebViewWrapper::openInBrowser(const QUrl& url)
+{
+    LumBrowser::open(url);
+}
+
+void LumWebViewWrapper::showImage(const QString& strAddress)
+{
+    // The viewer lies outside the program; without it a picture link does nothing.
+    using ShowNetImageFn = void (*)(QString&);
+    QLibrary library(TessPlatform::sharedLibraryFileName(QStringLiteral("ZNetImageViewer")));
+    auto pShowNetImage = reinterpret_cast<ShowNetImageFn>(library.resolve("showNetImage"));
+    if (!pShowNetImage)
+        return;
+    QString strPicture = strAddress;
+    pShowNetImage(strPicture);
+}
+
+void LumWebViewWrapper::onInitialLayoutCompleted()
+{
+    emit sigInitialLayoutCompleted(m_pWebView->page()->mainFrame());
+}
+
+QString LumWebViewWrapper::getHostInstallDir() const
+{
+    QString strDir = LumHostSettings::readHostStartPath();
+    const int nPos = strDir.indexOf(QStringLiteral("LumStart.exe"));
+    if (nPos >= 0)
+        strDir.truncate(nPos);
+    return strDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "JsNewWindowType.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+class LumWebView;
+class QFrame;
+class QLabel;
+class QNetworkReply;
+class QWebFrame;
+
+// The program's web panel: a LumWebView under a loading overlay, with local
+// error pages, retry, cookies on the first request and a decision for every
+// clicked link (inside the view, browser, picture viewer or host).
+class LumWebViewWrapper : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LumWebViewWrapper(QWidget* parent = nullptr);
+
+    void loadUrl(const QString& url, const QMap<QString, QString>& cookies = QMap<QString, QString>());
+    void loadUrl(const QUrl& url, const QMap<QString, QString>& cookies = QMap<QString, QString>());
+
+    // Both error page paths become strPath when that file exists.
+    bool setErrorPage(const QString& strPath);
+
+    // The address the error pages' retry link points at.
+    static QString retryAddress();
+    // The forum address opened from the public-service error page.
+    static QString forumAddress();
+
+    LumWebView* webView() const { return m_pWebView; }
+    int loadState() const { return m_nLoadState; }
+    int statusCode() const { return m_nStatusCode; }
+    bool isLoadingTimerActive() const { return m_pLoadingTimer->isActive(); }
+    bool isOverlayRaised() const;
+
+signals:
+    void onRetry(const QUrl& url, bool& bHandled);
+    void onNewLink(const QUrl& url, int linkType);
+    void onQureyLinkType(QUrl& url, int& linkType);
+    void javaScriptWindowObjectCleared();
+    void signalLoadFinished(bool ok);
+    void sigQueryJSNewWindowType(const QUrl& url, JsNewWindowType& windowType);
+    void sigwindowCloseRequested();
+    void sigUrlChanged(const QUrl& url);
+    void sigJSNewWindowUrl(const QUrl& url);
+    void sigInitialLayoutCompleted(QWebFrame* frame);
+
+private slots:
+    void onLinkClicked(const QUrl& url);
+    void onLoadStarted();
+    void onLoadFinished(bool ok);
+    void onRequestFinished(QNetworkReply* reply);
+    void onInitialLayoutCompleted();
+    void slotOnTimeout();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void openInBrowser(const QUrl& url);
+    void showImage(const QString& strAddress);
+    void retryLoad();
+    QString callJsFunction(const QString& strName, const QStringList& args);
+    int getLinkType(const QUrl& url) const;
+    QString getUrlQueryValue(const QUrl& url, const QString& strKey, const QString& strDefault) const;
+    QString getHostInstallDir() const;
+    void loadErrorPage();
+    void fitChildren();
+
+    QTimer* m_pLoadingTimer = nullptr;
+    LumWebView* m_pWebView = nullptr;
+    QLabel* m_pLoadingLabel = nullptr;
+    QFrame* m_pOverlay = nullptr;
+    bool m_bFirstShown = false;
+    QUrl m_currentUrl;
+    QString m_strErrorPage;
+    QString m_strSecondErrorPage;
+    QString m_strRetryUrl;
+    QString m_strLoadingGif;
+    int m_nStatusCode = 200;
+    int m_nLoadState = 0;
+    QMap<QString, QString> m_cookies;
+};
