@@ -1,6 +1,9 @@
-// The side web window: its title bar (painting, close, dragging the main
-// window within the work area) and the tab that opens it.
+// The side web window: the home page and the answers to clicked links, its
+// title bar (painting, close, dragging the main window within the work area)
+// and the tab that opens it. The community site is a loopback server here.
 #include "TestMain.h"
+#include "LumWebView.h"
+#include "LumWebViewWrapper.h"
 #include "UsageTraceRecorder.h"
 #include "VelRightWebWindow.h"
 #include "VelRightWindowTitle.h"
@@ -13,6 +16,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebView>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
@@ -47,13 +53,60 @@ struct Window
     VelRightWindowTitle* pTitle = nullptr;
 };
 
+// Answers every request with a small page and keeps the request lines.
+class PageServer : public QObject
+{
+    Q_OBJECT
+public:
+    PageServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, &PageServer::serve);
+    }
+
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    int requestsFor(const QString& strPath) const
+    {
+        return int(m_requests.count(QStringLiteral("GET ") + strPath + QStringLiteral(" HTTP/1.1")));
+    }
+
+private slots:
+    void serve()
+    {
+        while (QTcpSocket* pSocket = m_server.nextPendingConnection()) {
+            connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket]() {
+                m_pending[pSocket] += pSocket->readAll();
+                if (!m_pending[pSocket].contains("\r\n\r\n"))
+                    return;
+                m_requests << QString::fromLatin1(m_pending.take(pSocket).split('\r').first());
+                const QByteArray body = "<html><body>xgtool</body></html>";
+                pSocket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                pSocket->disconnectFromHost();
+            });
+            connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
+        }
+    }
+
+private:
+    QTcpServer m_server;
+    QMap<QTcpSocket*, QByteArray> m_pending;
+    QStringList m_requests;
+};
+
 } // namespace
 
 class TestSideWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
+    void homePageOnFirstOpening();
+    void linkTypes_data();
+    void linkTypes();
+    void closedWhileLoading();
     void titleBar();
     void dragLimits_data();
     void dragLimits();
@@ -61,11 +114,99 @@ private slots:
     void pressesThatDoNotDrag();
     void closeButtonInTheMainWindow();
     void tab();
+
+private:
+    PageServer* m_pServer = nullptr;
 };
+
+void TestSideWindow::initTestCase()
+{
+    m_pServer = new PageServer;
+    qputenv("TESSALY_COMMUNITY_URL", m_pServer->baseUrl().toUtf8());
+}
+
+void TestSideWindow::cleanupTestCase()
+{
+    delete m_pServer;
+}
 
 void TestSideWindow::init()
 {
     UsageTraceRecorder::clear();
+}
+
+void TestSideWindow::homePageOnFirstOpening()
+{
+    VelSMMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(VelRightWebWindow::homePageUrl(), m_pServer->baseUrl() + QStringLiteral("/xgtool.aspx"));
+    // Nothing is asked for while the side window stays closed.
+    const int nBefore = m_pServer->requestsFor(QStringLiteral("/xgtool.aspx"));
+    LumWebViewWrapper* pWrapper = window.rightWebWindow()->webViewWrapper();
+    QCOMPARE(pWrapper->loadState(), 0);
+    window.slotRightClicked();
+    QTRY_COMPARE(m_pServer->requestsFor(QStringLiteral("/xgtool.aspx")), nBefore + 1);
+    QTRY_COMPARE(pWrapper->webView()->url(), QUrl(VelRightWebWindow::homePageUrl()));
+    QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList({ QStringLiteral("Tessakit/点击了解Velora|显示|") }));
+}
+
+void TestSideWindow::linkTypes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("linkType");
+    QTest::newRow("the home page exactly: reloaded in the side window") << QStringLiteral("/xgtool.aspx") << -2;
+    QTest::newRow("another page of the site: the browser") << QStringLiteral("/bbstopic.aspx?Tid=617") << 3;
+    QTest::newRow("the home path in other letter case") << QStringLiteral("/XGTool.aspx") << 3;
+    QTest::newRow("the home page with a trailing slash") << QStringLiteral("/xgtool.aspx/") << 3;
+    QTest::newRow("the home page with a query") << QStringLiteral("/xgtool.aspx?a=1") << 3;
+}
+
+void TestSideWindow::linkTypes()
+{
+    QFETCH(QString, path);
+    QFETCH(int, linkType);
+    VelSMMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.slotShowRightWindow();
+    LumWebViewWrapper* pWrapper = window.rightWebWindow()->webViewWrapper();
+    QTRY_COMPARE(pWrapper->webView()->url(), QUrl(VelRightWebWindow::homePageUrl()));
+    const int nHomeRequests = m_pServer->requestsFor(QStringLiteral("/xgtool.aspx"));
+    QSignalSpy loads(pWrapper->webView(), &QWebView::loadStarted);
+
+    const QString strLink = m_pServer->baseUrl() + path;
+    QUrl url(strLink);
+    int nType = -1;
+    emit pWrapper->onQureyLinkType(url, nType);
+    QCOMPARE(nType, linkType);
+    QCOMPARE(url, QUrl(strLink));
+    QCOMPARE(UsageTraceRecorder::manualEvents(),
+        QStringList({ QStringLiteral("Tessakit/点击外部链接|") + strLink + QStringLiteral("|") }));
+    if (linkType == -2) {
+        QCOMPARE(loads.count(), 1);
+        QTRY_COMPARE(m_pServer->requestsFor(QStringLiteral("/xgtool.aspx")), nHomeRequests + 1);
+        QCOMPARE(pWrapper->loadState(), 1);
+    } else {
+        QCOMPARE(loads.count(), 0);
+    }
+}
+
+void TestSideWindow::closedWhileLoading()
+{
+    // A site that takes the request and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    qputenv("TESSALY_COMMUNITY_URL", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toUtf8());
+    auto* pWindow = new VelSMMainWindow;
+    qputenv("TESSALY_COMMUNITY_URL", m_pServer->baseUrl().toUtf8());
+    pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pWindow));
+    pWindow->slotShowRightWindow();
+    QTRY_VERIFY(silent.hasPendingConnections());
+    QVERIFY(pWindow->rightWebWindow()->webViewWrapper()->loadState() == 1);
+    // The page is still loading when the program closes.
+    delete pWindow;
 }
 
 void TestSideWindow::titleBar()
