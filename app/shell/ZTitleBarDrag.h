@@ -23,8 +23,6 @@ public:
     // Ends a drag without touching the cursor (a double click).
     void end() { m_bDragging = false; }
 
-    bool isDragging() const { return m_bDragging; }
-
 private:
     bool m_bDragging = false;
     QPoint m_pressPosition;
