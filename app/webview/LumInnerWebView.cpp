@@ -63,8 +63,8 @@ void LumInnerWebView::slotWindowCloseRequested()
 void LumInnerWebView::slotGeometryChangeRequested(const QRect& geom)
 {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    setGeometry((available.width() - geom.width()) / 2, (available.height() - geom.height()) / 2, geom.width(),
-        geom.height());
+    setGeometry(
+        (available.width() - geom.width()) / 2, (available.height() - geom.height()) / 2, geom.width(), geom.height());
 }
 
 void LumInnerWebView::slotSendUrl(const QUrl& /*url*/)

@@ -39,7 +39,8 @@ bool LumWebPage::javaScriptConfirm(QWebFrame* /*frame*/, const QString& msg)
     return box.exec() == 0;
 }
 
-bool LumWebPage::javaScriptPrompt(QWebFrame* /*frame*/, const QString& msg, const QString& defaultValue, QString* result)
+bool LumWebPage::javaScriptPrompt(
+    QWebFrame* /*frame*/, const QString& msg, const QString& defaultValue, QString* result)
 {
     QInputDialog dialog(view());
     dialog.setWindowTitle(QStringLiteral("提示"));

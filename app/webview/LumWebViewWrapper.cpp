@@ -1,7 +1,7 @@
 #include "LumWebViewWrapper.h"
 
-#include "LumBrowser.h"
 #include "CommunitySite.h"
+#include "LumBrowser.h"
 #include "LumHostSettings.h"
 #include "LumUserDataLogUtils.h"
 #include "LumWebView.h"
@@ -78,10 +78,10 @@ LumWebViewWrapper::LumWebViewWrapper(QWidget* parent)
     connect(m_pWebView, &QWebView::linkClicked, this, &LumWebViewWrapper::onLinkClicked);
     connect(m_pWebView, &QWebView::loadStarted, this, &LumWebViewWrapper::onLoadStarted);
     connect(m_pWebView, &QWebView::loadFinished, this, &LumWebViewWrapper::onLoadFinished);
-    connect(pMainFrame, &QWebFrame::javaScriptWindowObjectCleared, this,
-        &LumWebViewWrapper::javaScriptWindowObjectCleared);
-    connect(pPage->networkAccessManager(), &QNetworkAccessManager::finished, this,
-        &LumWebViewWrapper::onRequestFinished);
+    connect(
+        pMainFrame, &QWebFrame::javaScriptWindowObjectCleared, this, &LumWebViewWrapper::javaScriptWindowObjectCleared);
+    connect(
+        pPage->networkAccessManager(), &QNetworkAccessManager::finished, this, &LumWebViewWrapper::onRequestFinished);
     connect(pPage, &QWebPage::windowCloseRequested, this, &LumWebViewWrapper::sigwindowCloseRequested);
     connect(m_pWebView, &QWebView::urlChanged, this, &LumWebViewWrapper::sigUrlChanged);
     connect(pMainFrame, &QWebFrame::initialLayoutCompleted, this, &LumWebViewWrapper::onInitialLayoutCompleted);
@@ -99,8 +99,8 @@ LumWebViewWrapper::LumWebViewWrapper(QWidget* parent)
     pSettings->setAttribute(QWebSettings::JavaEnabled, true);
     pSettings->setThirdPartyCookiePolicy(QWebSettings::AlwaysAllowThirdPartyCookies);
     const QString strYaHei = QStringLiteral("微软雅黑");
-    pSettings->setFontFamily(QWebSettings::StandardFont,
-        QFontDatabase().families().contains(strYaHei) ? strYaHei : QStringLiteral("宋体"));
+    pSettings->setFontFamily(
+        QWebSettings::StandardFont, QFontDatabase().families().contains(strYaHei) ? strYaHei : QStringLiteral("宋体"));
 }
 
 QString LumWebViewWrapper::retryAddress()
@@ -137,6 +137,9 @@ void LumWebViewWrapper::loadUrl(const QUrl& url, const QMap<QString, QString>& c
         return;
     m_pWebView->stop();
     m_nLoadState = 1;
+    // A new request starts without the last failure's status; otherwise every
+    // later page would be reported as a server error and handed its code.
+    m_nStatusCode = 200;
 
     QNetworkRequest request(url);
     QList<QNetworkCookie> cookieList;
@@ -370,9 +373,11 @@ void LumWebViewWrapper::openInBrowser(const QUrl& url)
 
 void LumWebViewWrapper::showImage(const QString& strAddress)
 {
-    // The viewer lies outside the program; without it a picture link does nothing.
+    // The viewer lies outside the program, beside it; without it a picture link
+    // does nothing. It is never unloaded.
     using ShowNetImageFn = void (*)(QString&);
-    QLibrary library(TessPlatform::sharedLibraryFileName(QStringLiteral("ZNetImageViewer")));
+    QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + TessPlatform::sharedLibraryFileName(QStringLiteral("ZNetImageViewer")));
     auto pShowNetImage = reinterpret_cast<ShowNetImageFn>(library.resolve("showNetImage"));
     if (!pShowNetImage)
         return;
