@@ -2,6 +2,7 @@
 // title bar (painting, close, dragging the main window within the work area)
 // and the tab that opens it. The community site is a loopback server here.
 #include "TestMain.h"
+#include "LoopbackHttpServer.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
 #include "UsageTraceRecorder.h"
@@ -16,8 +17,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QWebView>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
@@ -53,47 +52,6 @@ struct Window
     VelRightWindowTitle* pTitle = nullptr;
 };
 
-// Answers every request with a small page and keeps the request lines.
-class PageServer : public QObject
-{
-    Q_OBJECT
-public:
-    PageServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, &PageServer::serve);
-    }
-
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    int requestsFor(const QString& strPath) const
-    {
-        return int(m_requests.count(QStringLiteral("GET ") + strPath + QStringLiteral(" HTTP/1.1")));
-    }
-
-private slots:
-    void serve()
-    {
-        while (QTcpSocket* pSocket = m_server.nextPendingConnection()) {
-            connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket]() {
-                m_pending[pSocket] += pSocket->readAll();
-                if (!m_pending[pSocket].contains("\r\n\r\n"))
-                    return;
-                m_requests << QString::fromLatin1(m_pending.take(pSocket).split('\r').first());
-                const QByteArray body = "<html><body>xgtool</body></html>";
-                pSocket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
-                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-                pSocket->disconnectFromHost();
-            });
-            connect(pSocket, &QTcpSocket::disconnected, pSocket, &QObject::deleteLater);
-        }
-    }
-
-private:
-    QTcpServer m_server;
-    QMap<QTcpSocket*, QByteArray> m_pending;
-    QStringList m_requests;
-};
-
 } // namespace
 
 class TestSideWindow : public QObject
@@ -116,13 +74,15 @@ private slots:
     void tab();
 
 private:
-    PageServer* m_pServer = nullptr;
+    LoopbackHttpServer* m_pServer = nullptr;
 };
 
 void TestSideWindow::initTestCase()
 {
-    m_pServer = new PageServer;
-    qputenv("TESSALY_COMMUNITY_URL", m_pServer->baseUrl().toUtf8());
+    m_pServer = new LoopbackHttpServer;
+    QVERIFY(m_pServer->listen());
+    m_pServer->setPage("/xgtool.aspx", 200, "<html><body>xgtool</body></html>");
+    qputenv("TESSALY_COMMUNITY_URL", m_pServer->url(QString()).toUtf8());
 }
 
 void TestSideWindow::cleanupTestCase()
@@ -140,13 +100,13 @@ void TestSideWindow::homePageOnFirstOpening()
     VelSMMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(VelRightWebWindow::homePageUrl(), m_pServer->baseUrl() + QStringLiteral("/xgtool.aspx"));
+    QCOMPARE(VelRightWebWindow::homePageUrl(), m_pServer->url(QString()) + QStringLiteral("/xgtool.aspx"));
     // Nothing is asked for while the side window stays closed.
-    const int nBefore = m_pServer->requestsFor(QStringLiteral("/xgtool.aspx"));
+    const int nBefore = m_pServer->requestCount("/xgtool.aspx");
     LumWebViewWrapper* pWrapper = window.rightWebWindow()->webViewWrapper();
     QCOMPARE(pWrapper->loadState(), 0);
     window.slotRightClicked();
-    QTRY_COMPARE(m_pServer->requestsFor(QStringLiteral("/xgtool.aspx")), nBefore + 1);
+    QTRY_COMPARE(m_pServer->requestCount("/xgtool.aspx"), nBefore + 1);
     QTRY_COMPARE(pWrapper->webView()->url(), QUrl(VelRightWebWindow::homePageUrl()));
     QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList({ QStringLiteral("Tessakit/点击了解Velora|显示|") }));
 }
@@ -172,10 +132,10 @@ void TestSideWindow::linkTypes()
     window.slotShowRightWindow();
     LumWebViewWrapper* pWrapper = window.rightWebWindow()->webViewWrapper();
     QTRY_COMPARE(pWrapper->webView()->url(), QUrl(VelRightWebWindow::homePageUrl()));
-    const int nHomeRequests = m_pServer->requestsFor(QStringLiteral("/xgtool.aspx"));
+    const int nHomeRequests = m_pServer->requestCount("/xgtool.aspx");
     QSignalSpy loads(pWrapper->webView(), &QWebView::loadStarted);
 
-    const QString strLink = m_pServer->baseUrl() + path;
+    const QString strLink = m_pServer->url(QString()) + path;
     QUrl url(strLink);
     int nType = -1;
     emit pWrapper->onQureyLinkType(url, nType);
@@ -185,7 +145,7 @@ void TestSideWindow::linkTypes()
         QStringList({ QStringLiteral("Tessakit/点击外部链接|") + strLink + QStringLiteral("|") }));
     if (linkType == -2) {
         QCOMPARE(loads.count(), 1);
-        QTRY_COMPARE(m_pServer->requestsFor(QStringLiteral("/xgtool.aspx")), nHomeRequests + 1);
+        QTRY_COMPARE(m_pServer->requestCount("/xgtool.aspx"), nHomeRequests + 1);
         QCOMPARE(pWrapper->loadState(), 1);
     } else {
         QCOMPARE(loads.count(), 0);
@@ -194,19 +154,17 @@ void TestSideWindow::linkTypes()
 
 void TestSideWindow::closedWhileLoading()
 {
-    // A site that takes the request and never answers.
-    QTcpServer silent;
-    QVERIFY(silent.listen(QHostAddress::LocalHost));
-    qputenv("TESSALY_COMMUNITY_URL", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toUtf8());
+    m_pServer->hold("/xgtool.aspx");
     auto* pWindow = new VelSMMainWindow;
-    qputenv("TESSALY_COMMUNITY_URL", m_pServer->baseUrl().toUtf8());
     pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(pWindow));
+    const int nBefore = m_pServer->requestCount("/xgtool.aspx");
     pWindow->slotShowRightWindow();
-    QTRY_VERIFY(silent.hasPendingConnections());
-    QVERIFY(pWindow->rightWebWindow()->webViewWrapper()->loadState() == 1);
+    QTRY_COMPARE(m_pServer->requestCount("/xgtool.aspx"), nBefore + 1);
+    QCOMPARE(pWindow->rightWebWindow()->webViewWrapper()->loadState(), 1);
     // The page is still loading when the program closes.
     delete pWindow;
+    m_pServer->release();
 }
 
 void TestSideWindow::titleBar()
