@@ -1,6 +1,7 @@
-// The side web window: the home page and the answers to clicked links, its
-// title bar (painting, close, dragging the main window within the work area)
-// and the tab that opens it. The community site is a loopback server here.
+// The side web window: the home page, the answers to clicked links, closing
+// while the page loads, the local error page; its title bar (painting, close,
+// dragging the main window within the work area) and the tab that opens it.
+// The community site is a loopback server here.
 #include "TestMain.h"
 #include "LoopbackHttpServer.h"
 #include "LumWebView.h"
@@ -13,10 +14,14 @@
 #include "ZClickLabel.h"
 #include "ZCustomButton.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWebElement>
+#include <QWebFrame>
 #include <QWebView>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
@@ -65,6 +70,7 @@ private slots:
     void linkTypes_data();
     void linkTypes();
     void closedWhileLoading();
+    void errorPage();
     void titleBar();
     void dragLimits_data();
     void dragLimits();
@@ -165,6 +171,31 @@ void TestSideWindow::closedWhileLoading()
     // The page is still loading when the program closes.
     delete pWindow;
     m_pServer->release();
+}
+
+void TestSideWindow::errorPage()
+{
+    // The page the build puts beside the program, here beside this staged test.
+    const QString strPage = QCoreApplication::applicationDirPath() + QStringLiteral("/page/tsxb.html");
+    QCOMPARE(VelRightWebWindow::errorPagePath(), QDir::toNativeSeparators(strPage));
+    QVERIFY(QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/page")));
+    QVERIFY(QFile::copy(QStringLiteral(TESSALY_PROGRAM_DIR "/page/tsxb.html"), strPage));
+
+    // A community site without the tool page.
+    qputenv("TESSALY_COMMUNITY_URL", m_pServer->url(QStringLiteral("/gone")).toUtf8());
+    VelSMMainWindow window;
+    qputenv("TESSALY_COMMUNITY_URL", m_pServer->url(QString()).toUtf8());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.slotShowRightWindow();
+    LumWebViewWrapper* pWrapper = window.rightWebWindow()->webViewWrapper();
+    QTRY_COMPARE(pWrapper->webView()->url(), QUrl::fromLocalFile(strPage));
+    QWebFrame* pFrame = pWrapper->webView()->page()->mainFrame();
+    QTRY_VERIFY(pFrame->toPlainText().contains(QStringLiteral("错误代码：404")));
+    QVERIFY(pFrame->toPlainText().contains(QStringLiteral("页面加载失败")));
+    // Its button is the web panel's retry link.
+    QCOMPARE(pFrame->findFirstElement(QStringLiteral("a")).attribute(QStringLiteral("href")),
+        LumWebViewWrapper::retryAddress());
 }
 
 void TestSideWindow::titleBar()
@@ -308,5 +339,5 @@ void TestSideWindow::tab()
     QCOMPARE(clicks.count(), 1);
 }
 
-TESSALY_TEST_MAIN(TestSideWindow)
+TESSALY_STAGED_TEST_MAIN(TestSideWindow)
 #include "tst_sidewindow.moc"
