@@ -8,7 +8,8 @@ class VelRightWindowTitle;
 
 // The side window with the maker's online page, in the main window's right
 // column: its own title bar over the web panel.
-class VelRightWebWindow : public QWidget {
+class VelRightWebWindow : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelRightWebWindow(QWidget* parent = nullptr);

@@ -6,7 +6,8 @@ class ZClickLabel;
 
 // The small tab glued to the main window's right edge while the side window is
 // closed; clicking it opens the side window.
-class VelSMCartoonWindow : public QMainWindow {
+class VelSMCartoonWindow : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit VelSMCartoonWindow(QWidget* parent = nullptr);

@@ -7,7 +7,8 @@ class ZClickLabel;
 
 // The strip at the bottom of the main window: credit line, version and the
 // entry that opens and closes the side web window.
-class VelSMStatusWidget : public QWidget {
+class VelSMStatusWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMStatusWidget(QWidget* parent = nullptr);

@@ -80,7 +80,7 @@ const ArtRegistrar arrowLeft(QStringLiteral("Image/了解Velora-左.png"), QSize
     [](QPainter& painter) { drawStatusArrow(painter, false); });
 const ArtRegistrar statusBackground(QStringLiteral("Image/底部条-背景.png"), QSize(1, 28),
     [](QPainter& painter) { drawStatusBackground(painter, QSize(1, 28)); });
-const ArtRegistrar sideTab(QStringLiteral("Image/28.png"), QSize(42, 120),
-    [](QPainter& painter) { drawSideTab(painter, QSize(42, 120)); });
+const ArtRegistrar sideTab(
+    QStringLiteral("Image/28.png"), QSize(42, 120), [](QPainter& painter) { drawSideTab(painter, QSize(42, 120)); });
 
 } // namespace

@@ -2,10 +2,10 @@
 // while the page loads, the local error page; its title bar (painting, close,
 // dragging the main window within the work area) and the tab that opens it.
 // The community site is a loopback server here.
-#include "TestMain.h"
 #include "LoopbackHttpServer.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
+#include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelRightWebWindow.h"
 #include "VelRightWindowTitle.h"
@@ -47,8 +47,8 @@ struct Window
 
     void moveMouse(const QPoint& delta, Qt::MouseButtons buttons = Qt::LeftButton)
     {
-        QMouseEvent event(QEvent::MouseMove, kGrip + delta, pTitle->mapToGlobal(kGrip + delta), Qt::NoButton,
-            buttons, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, kGrip + delta, pTitle->mapToGlobal(kGrip + delta), Qt::NoButton, buttons,
+            Qt::NoModifier);
         QApplication::sendEvent(pTitle, &event);
     }
 

@@ -65,8 +65,8 @@ void TestStatusBar::labels()
     Bar bar;
     QVERIFY(QTest::qWaitForWindowExposed(&bar.bar));
     const QMap<QString, QLabel*> labels { { QStringLiteral("credit"), bar.bar.creditLabel() },
-        { QStringLiteral("separator"), bar.bar.separatorLabel() }, { QStringLiteral("version"), bar.bar.versionLabel() },
-        { QStringLiteral("window"), bar.bar.windowLabel() } };
+        { QStringLiteral("separator"), bar.bar.separatorLabel() },
+        { QStringLiteral("version"), bar.bar.versionLabel() }, { QStringLiteral("window"), bar.bar.windowLabel() } };
     QLabel* pLabel = labels.value(part);
     QCOMPARE(pLabel->text(), text);
     QCOMPARE(pLabel->styleSheet(), styleSheet);
