@@ -1,18 +1,82 @@
 #include "VelRightWebWindow.h"
 
+#include "CommunitySite.h"
+#include "LumUserDataLogUtils.h"
+#include "LumWebView.h"
+#include "LumWebViewWrapper.h"
+#include "VelRightWindowTitle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWebFrame>
+#include <QWebPage>
+
+namespace {
+
+// Answers of the link query (the web panel's link types).
+const int kLinkHandledByHost = -2;
+const int kLinkOpenInBrowser = 3;
+
+} // namespace
 
 VelRightWebWindow::VelRightWebWindow(QWidget* parent)
     : QWidget(parent)
-    , m_pWebViewWrapper(new QWidget(this))
-    , m_pTitle(new QWidget(this))
 {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
+
+    m_pTitle = new VelRightWindowTitle(this);
     m_pTitle->setFixedHeight(32);
+
+    // Hidden for now: the request goes out when the user first opens the side window.
+    m_pWebViewWrapper = new LumWebViewWrapper(this);
+    m_pWebViewWrapper->loadUrl(homePageUrl());
     m_pWebViewWrapper->setFixedHeight(525);
+    m_pWebViewWrapper->setErrorPage(errorPagePath());
+
     pLayout->addWidget(m_pTitle);
     pLayout->addWidget(m_pWebViewWrapper);
     pLayout->addStretch();
+
+    connect(m_pTitle, &VelRightWindowTitle::signalClickClose, this, &VelRightWebWindow::sigClose);
+    connect(m_pWebViewWrapper, &LumWebViewWrapper::onQureyLinkType, this, &VelRightWebWindow::slotQureyLinkType);
+}
+
+VelRightWebWindow::~VelRightWebWindow()
+{
+    // A page destroyed in the middle of a load still reports it (load finished,
+    // aborted replies), and by then the web panel is half destroyed: cut it off
+    // from its view first.
+    LumWebView* pView = m_pWebViewWrapper->webView();
+    QWebPage* pPage = pView->page();
+    disconnect(pView, nullptr, m_pWebViewWrapper, nullptr);
+    disconnect(pPage, nullptr, m_pWebViewWrapper, nullptr);
+    disconnect(pPage->mainFrame(), nullptr, m_pWebViewWrapper, nullptr);
+    disconnect(pPage->networkAccessManager(), nullptr, m_pWebViewWrapper, nullptr);
+}
+
+QString VelRightWebWindow::homePageUrl()
+{
+    return CommunitySite::baseUrl() + QStringLiteral("/xgtool.aspx");
+}
+
+QString VelRightWebWindow::errorPagePath()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/page/tsxb.html"));
+}
+
+void VelRightWebWindow::slotQureyLinkType(QUrl& url, int& linkType)
+{
+    const QString strUrl = url.toString();
+    LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击外部链接"), strUrl);
+    const QString strHome = homePageUrl();
+    if (strUrl == strHome) {
+        linkType = kLinkHandledByHost;
+        m_pWebViewWrapper->loadUrl(strHome);
+    } else {
+        linkType = kLinkOpenInBrowser;
+    }
 }

@@ -1,16 +1,14 @@
 #include "VelSMCartoonWindow.h"
 
-#include <QMouseEvent>
+#include "ZClickLabel.h"
 
 VelSMCartoonWindow::VelSMCartoonWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setCursor(Qt::PointingHandCursor);
-}
-
-void VelSMCartoonWindow::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        emit clicked();
-    QMainWindow::mouseReleaseEvent(event);
+    m_pPictureLabel = new ZClickLabel(this);
+    m_pPictureLabel->setFixedSize(42, 120);
+    m_pPictureLabel->setPixmap(QPixmap(QStringLiteral(":/Image/Image/28.png")));
+    m_pPictureLabel->move(0, 0);
+    connect(m_pPictureLabel, &ZClickLabel::clicked, this, &VelSMCartoonWindow::clicked);
 }

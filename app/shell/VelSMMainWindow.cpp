@@ -1,6 +1,7 @@
 #include "VelSMMainWindow.h"
 
 #include "LumUserDataLogUtils.h"
+#include "LumWebViewWrapper.h"
 #include "TessPlatform.h"
 #include "VelOperateButtonListWidget.h"
 #include "VelRightWebWindow.h"
@@ -106,7 +107,7 @@ void VelSMMainWindow::changeHeight(int heightOffset)
 {
     setFixedHeight(height() + heightOffset);
     m_pRightWebWindow->setFixedHeight(m_pRightWebWindow->height() + heightOffset);
-    QWidget* pWrapper = m_pRightWebWindow->webViewWrapper();
+    LumWebViewWrapper* pWrapper = m_pRightWebWindow->webViewWrapper();
     pWrapper->setFixedHeight(pWrapper->height() + heightOffset);
 }
 

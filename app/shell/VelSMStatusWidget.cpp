@@ -1,11 +1,73 @@
 #include "VelSMStatusWidget.h"
+#include "ZColumnPainter.h"
+
+#include "LumHostSettings.h"
+#include "ZClickLabel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
 
 VelSMStatusWidget::VelSMStatusWidget(QWidget* parent)
     : QWidget(parent)
 {
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 4, 0);
+
+    const QFont font(QStringLiteral("微软雅黑"), 9, 50);
+
+    m_pCreditLabel = new QLabel(QStringLiteral("Corvane钢结构和工作台联合出品"), this);
+    m_pCreditLabel->setStyleSheet(QStringLiteral("color: #636666; background: transparent"));
+    m_pCreditLabel->setFont(font);
+
+    m_pSeparatorLabel = new QLabel(QStringLiteral("|"), this);
+    m_pSeparatorLabel->setStyleSheet(QStringLiteral("color: #A9B4B9; background: transparent"));
+
+    m_pVersionLabel = new QLabel(versionText(QCoreApplication::applicationFilePath()), this);
+    m_pVersionLabel->setStyleSheet(QStringLiteral("color: #636666; background: transparent"));
+    m_pVersionLabel->setFont(font);
+
+    m_pWindowLabel = new ZClickLabel(this);
+    m_pWindowLabel->setText(QStringLiteral("了解Velora"));
+    m_pWindowLabel->setFont(font);
+    m_pWindowLabel->setTextColor(QColor(QStringLiteral("#636666")));
+    m_pWindowLabel->setHoverTextColor(QColor(QStringLiteral("#005db3")));
+
+    m_pArrowLabel = new ZClickLabel(this);
+    setShowWindowImage(QStringLiteral(":/Image/Image/了解Velora-右.png"));
+
+    pLayout->addSpacing(15);
+    pLayout->addWidget(m_pCreditLabel);
+    pLayout->addWidget(m_pSeparatorLabel);
+    pLayout->addWidget(m_pVersionLabel);
+    pLayout->addStretch();
+    pLayout->addWidget(m_pWindowLabel);
+    pLayout->addWidget(m_pArrowLabel);
+
+    connect(m_pWindowLabel, &ZClickLabel::clicked, this, &VelSMStatusWidget::slotShowWindowClicked);
+    connect(m_pArrowLabel, &ZClickLabel::clicked, this, &VelSMStatusWidget::slotShowWindowClicked);
+}
+
+QString VelSMStatusWidget::versionText(const QString& strProgramFile)
+{
+    return QStringLiteral("版本号:") + LumHostSettings::readProductVersion(strProgramFile);
 }
 
 void VelSMStatusWidget::setShowWindowImage(const QString& strPath)
 {
     m_strShowWindowImage = strPath;
+    m_pArrowLabel->setPixmap(QPixmap(strPath));
+}
+
+void VelSMStatusWidget::slotShowWindowClicked()
+{
+    emit sigShowWindowButtonClicked();
+}
+
+void VelSMStatusWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    ZColumnPainter::drawColumns(painter, QPixmap(QStringLiteral(":/Image/Image/底部条-背景.png")), width());
 }

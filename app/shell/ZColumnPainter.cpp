@@ -1,6 +1,8 @@
 #include "ZColumnPainter.h"
 
+#include <QColor>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 
 void ZColumnPainter::drawColumns(QPainter& painter, const QPixmap& column, int nWidth, int nTop, int nHeight)
@@ -8,4 +10,11 @@ void ZColumnPainter::drawColumns(QPainter& painter, const QPixmap& column, int n
     const int nRows = nHeight < 0 ? column.height() : nHeight;
     for (int x = 0; x < nWidth; ++x)
         painter.drawPixmap(QRect(x, nTop, 1, nRows), column);
+}
+
+void ZColumnPainter::drawTitleGround(QPainter& painter, int nWidth, int nHeight)
+{
+    drawColumns(painter, QPixmap(QStringLiteral(":/Image/Image/顶部条-背景.png")), nWidth);
+    painter.setPen(QPen(QColor(QStringLiteral("#BECAD9")), 1));
+    painter.drawLine(0, nHeight - 1, nWidth - 1, nHeight - 1);
 }

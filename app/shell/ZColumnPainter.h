@@ -11,4 +11,8 @@ namespace ZColumnPainter {
 // over nHeight pixels (the picture's own height when nHeight is negative).
 void drawColumns(QPainter& painter, const QPixmap& column, int nWidth, int nTop = 0, int nHeight = -1);
 
+// The ground of the title bars: the picture "顶部条-背景.png" in every column
+// and a "#BECAD9" line along the bottom row.
+void drawTitleGround(QPainter& painter, int nWidth, int nHeight);
+
 } // namespace ZColumnPainter

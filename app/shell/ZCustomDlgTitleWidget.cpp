@@ -10,12 +10,10 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -185,38 +183,25 @@ void ZCustomDlgTitleWidget::slotSetNotTopMost()
 
 void ZCustomDlgTitleWidget::mousePressEvent(QMouseEvent* event)
 {
-    // The strip as wide as the close button at the right end never starts a drag.
-    const QRect dragArea(QPoint(0, 0), QPoint(width() - m_pCloseButton->width() - 1, height() - 1));
-    if (event->button() != Qt::LeftButton || !dragArea.contains(event->pos()))
-        return;
-    m_pressPosition = event->pos();
-    m_bDragging = true;
-    setCursor(Qt::ClosedHandCursor);
-    QFrame::mousePressEvent(event);
+    if (m_drag.press(this, event, m_pCloseButton->width()))
+        QFrame::mousePressEvent(event);
 }
 
 void ZCustomDlgTitleWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    QWidget* pWindow = parentWidget();
-    if (pWindow && event->buttons() == Qt::LeftButton && m_bDragging) {
-        const QPoint newPosition = pWindow->pos() + event->pos() - m_pressPosition;
-        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        if (newPosition.y() < available.bottom() - 20 && newPosition.x() > available.left() - pWindow->width() / 2)
-            pWindow->move(newPosition);
-    }
+    m_drag.move(parentWidget(), event);
     QFrame::mouseMoveEvent(event);
 }
 
 void ZCustomDlgTitleWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_bDragging = false;
-    setCursor(Qt::OpenHandCursor);
+    m_drag.release(this);
     QFrame::mouseReleaseEvent(event);
 }
 
 void ZCustomDlgTitleWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_bDragging = false;
+    m_drag.end();
     QFrame::mouseDoubleClickEvent(event);
     emit signalDblClick();
 }
@@ -237,10 +222,7 @@ void ZCustomDlgTitleWidget::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        const QPixmap background(QStringLiteral(":/Image/Image/顶部条-背景.png"));
-        ZColumnPainter::drawColumns(painter, background, width());
-        painter.setPen(QPen(QColor(QStringLiteral("#BECAD9")), 1));
-        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+        ZColumnPainter::drawTitleGround(painter, width(), height());
         if (!m_bMenuClosed) {
             const int x = m_pHelpLabel->x();
             const int b = tabBottom();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ZTitleBarDrag.h"
+
 #include <QFrame>
-#include <QPoint>
 
 class QHBoxLayout;
 class QLabel;
@@ -61,9 +62,8 @@ private:
     // The bottom row of the tab drawn around the help entry while the menu is open.
     int tabBottom() const;
 
-    bool m_bDragging = false;
+    ZTitleBarDrag m_drag;
     QString m_strSkinFile;
-    QPoint m_pressPosition;
     QLabel* m_pTitleLabel = nullptr;
     QLabel* m_pSloganLabel = nullptr;
     ZClickLabel* m_pHelpLabel = nullptr;

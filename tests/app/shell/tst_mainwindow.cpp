@@ -1,6 +1,7 @@
 // The main window's geometry rules, its side-window states, the height chain
 // from the operate panel and its painted border.
 #include "TestMain.h"
+#include "LumWebViewWrapper.h"
 #include "VelRightWebWindow.h"
 #include "VelSMCartoonWindow.h"
 #include "VelSMCentralBottomWidget.h"
