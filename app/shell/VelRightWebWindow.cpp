@@ -2,7 +2,6 @@
 
 #include "CommunitySite.h"
 #include "LumUserDataLogUtils.h"
-#include "LumWebView.h"
 #include "LumWebViewWrapper.h"
 #include "VelRightWindowTitle.h"
 
@@ -10,8 +9,6 @@
 #include <QDir>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebFrame>
-#include <QWebPage>
 
 namespace {
 
@@ -43,19 +40,6 @@ VelRightWebWindow::VelRightWebWindow(QWidget* parent)
 
     connect(m_pTitle, &VelRightWindowTitle::signalClickClose, this, &VelRightWebWindow::sigClose);
     connect(m_pWebViewWrapper, &LumWebViewWrapper::onQureyLinkType, this, &VelRightWebWindow::slotQureyLinkType);
-}
-
-VelRightWebWindow::~VelRightWebWindow()
-{
-    // A page destroyed in the middle of a load still reports it (load finished,
-    // aborted replies), and by then the web panel is half destroyed: cut it off
-    // from its view first.
-    LumWebView* pView = m_pWebViewWrapper->webView();
-    QWebPage* pPage = pView->page();
-    disconnect(pView, nullptr, m_pWebViewWrapper, nullptr);
-    disconnect(pPage, nullptr, m_pWebViewWrapper, nullptr);
-    disconnect(pPage->mainFrame(), nullptr, m_pWebViewWrapper, nullptr);
-    disconnect(pPage->networkAccessManager(), nullptr, m_pWebViewWrapper, nullptr);
 }
 
 QString VelRightWebWindow::homePageUrl()

@@ -13,7 +13,6 @@ class VelRightWebWindow : public QWidget
     Q_OBJECT
 public:
     explicit VelRightWebWindow(QWidget* parent = nullptr);
-    ~VelRightWebWindow() override;
 
     // The web panel below the title bar; it follows the main window's height changes.
     LumWebViewWrapper* webViewWrapper() const { return m_pWebViewWrapper; }

@@ -41,6 +41,17 @@ QString hostOrProgramFile(const QString& strHostDir, const QString& strName)
 
 } // namespace
 
+LumWebViewWrapper::~LumWebViewWrapper()
+{
+    // A page destroyed in the middle of a load still reports it (load finished,
+    // aborted replies) while this object is half destroyed: cut it off first.
+    QWebPage* pPage = m_pWebView->page();
+    disconnect(m_pWebView, nullptr, this, nullptr);
+    disconnect(pPage, nullptr, this, nullptr);
+    disconnect(pPage->mainFrame(), nullptr, this, nullptr);
+    disconnect(pPage->networkAccessManager(), nullptr, this, nullptr);
+}
+
 LumWebViewWrapper::LumWebViewWrapper(QWidget* parent)
     : QWidget(parent)
     , m_pLoadingTimer(new QTimer(this))

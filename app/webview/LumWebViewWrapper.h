@@ -23,6 +23,7 @@ class LumWebViewWrapper : public QWidget
     Q_OBJECT
 public:
     explicit LumWebViewWrapper(QWidget* parent = nullptr);
+    ~LumWebViewWrapper() override;
 
     void loadUrl(const QString& url, const QMap<QString, QString>& cookies = QMap<QString, QString>());
     void loadUrl(const QUrl& url, const QMap<QString, QString>& cookies = QMap<QString, QString>());
