@@ -107,7 +107,8 @@ void TestWebViewWrapper::initTestCase()
     writeFile(programFile(QStringLiteral("404.html")), kErrorPage.toUtf8());
     writeFile(programFile(QStringLiteral("404Online.html")), kErrorPage.toUtf8());
     writeFile(programFile(QStringLiteral("loading.gif")), kGif);
-    QVERIFY(QFile::copy(QStringLiteral(TESSALY_RECORDER_FULL), programFile(QStringLiteral("libSpurwell.so"))));
+    QVERIFY(
+        QFile::copy(QStringLiteral(TESSALY_RECORDER_FULL), programFile(QStringLiteral(TESSALY_RECORDER_FULL_NAME))));
     for (const QString& strScheme : { QStringLiteral("http"), QStringLiteral("https") })
         QDesktopServices::setUrlHandler(strScheme, &m_browser, "openUrl");
 }
@@ -499,7 +500,7 @@ void TestWebViewWrapper::pictureLinkGoesToTheOutsideViewer()
 {
     const QString strRecord = m_tempDir.filePath(QStringLiteral("viewer.txt"));
     qputenv("TESSALY_IMAGE_VIEWER_RECORD", QFile::encodeName(strRecord));
-    QVERIFY(QFile::copy(QStringLiteral(TESSALY_IMAGE_VIEWER), programFile(QStringLiteral("libZNetImageViewer.so"))));
+    QVERIFY(QFile::copy(QStringLiteral(TESSALY_IMAGE_VIEWER), programFile(QStringLiteral(TESSALY_IMAGE_VIEWER_NAME))));
     LumWebViewWrapper wrapper;
     showAndLoad(wrapper, m_server.url(QStringLiteral("/ok")));
     QSignalSpy started(wrapper.webView(), &QWebView::loadStarted);
