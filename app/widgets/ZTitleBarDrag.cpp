@@ -3,31 +3,58 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QWidget>
 
-bool ZTitleBarDrag::press(QWidget* pBar, const QMouseEvent* event, int nCloseButtonWidth)
+ZTitleBarDrag::ZTitleBarDrag(QWidget* parent)
+    : QFrame(parent)
 {
-    const QRect dragArea(QPoint(0, 0), QPoint(pBar->width() - nCloseButtonWidth - 1, pBar->height() - 1));
+}
+
+void ZTitleBarDrag::mousePressEvent(QMouseEvent* event)
+{
+    const int nCloseButtonWidth = m_pCloseButton ? m_pCloseButton->width() : 0;
+    const QRect dragArea(QPoint(0, 0), QPoint(width() - nCloseButtonWidth - 1, height() - 1));
     if (event->button() != Qt::LeftButton || !dragArea.contains(event->pos()))
-        return false;
+        return;
     m_pressPosition = event->pos();
     m_bDragging = true;
-    pBar->setCursor(Qt::ClosedHandCursor);
-    return true;
+    setCursor(Qt::ClosedHandCursor);
+    QFrame::mousePressEvent(event);
 }
 
-void ZTitleBarDrag::move(QWidget* pWindow, const QMouseEvent* event) const
+void ZTitleBarDrag::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!pWindow || event->buttons() != Qt::LeftButton || !m_bDragging)
-        return;
-    const QPoint newPosition = pWindow->pos() + event->pos() - m_pressPosition;
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    if (newPosition.y() < available.bottom() - 20 && newPosition.x() > available.left() - pWindow->width() / 2)
-        pWindow->move(newPosition);
+    QWidget* pWindow = draggedWindow();
+    if (pWindow && event->buttons() == Qt::LeftButton && m_bDragging) {
+        const QPoint newPosition = pWindow->pos() + event->pos() - m_pressPosition;
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        if (newPosition.y() < available.bottom() - 20 && newPosition.x() > available.left() - pWindow->width() / 2)
+            pWindow->move(newPosition);
+    }
+    QFrame::mouseMoveEvent(event);
 }
 
-void ZTitleBarDrag::release(QWidget* pBar)
+void ZTitleBarDrag::mouseReleaseEvent(QMouseEvent* event)
 {
     m_bDragging = false;
-    pBar->setCursor(Qt::OpenHandCursor);
+    setCursor(Qt::OpenHandCursor);
+    QFrame::mouseReleaseEvent(event);
+}
+
+void ZTitleBarDrag::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_bDragging = false;
+    QFrame::mouseDoubleClickEvent(event);
+    emit signalDblClick();
+}
+
+void ZTitleBarDrag::enterEvent(QEvent* event)
+{
+    setCursor(Qt::OpenHandCursor);
+    QFrame::enterEvent(event);
+}
+
+void ZTitleBarDrag::leaveEvent(QEvent* event)
+{
+    setCursor(Qt::ArrowCursor);
+    QFrame::leaveEvent(event);
 }
