@@ -53,8 +53,10 @@ private:
     void bindTraceDll();
 
     UploadUserTraceInfoFn m_pUploadUserTraceInfo = nullptr;
+    // Kept: part of the published interface of this class (bound, never called).
     WaitForUpLoadUserTraceLogFn m_pWaitForUpLoadUserTraceLog = nullptr;
     SetCacheFileNameFn m_pSetCacheFileName = nullptr;
     SetCacheItemMaxCountFn m_pSetCacheItemMaxCount = nullptr;
+    // Kept: part of the published interface of this class (bound, never called).
     GetHardWardIDFn m_pGetHardWardID = nullptr;
 };

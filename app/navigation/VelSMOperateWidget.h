@@ -24,6 +24,7 @@ signals:
     void sigXingCaiSubButtonClicked(int nID);
     void sigChangeCentralHeight(int heightOffset);
     void sigSetButtonTitle(QString strButtonTitle);
+    // Kept: part of the published interface of this class; nothing emits it.
     void sigSetMainWindowTitle(QString title);
     void sigHanJieTitleByIDToDataView(QString strHanJieTitle);
 
