@@ -66,6 +66,7 @@ private slots:
     void firstShowSendsTheRequestWithCookies();
     void failedLoadShowsTheErrorPage_data();
     void failedLoadShowsTheErrorPage();
+    void ownErrorPagesProbeTheNetwork_data();
     void ownErrorPagesProbeTheNetwork();
     void subResourceFailureIsIgnored();
     void retryLink_data();
@@ -263,12 +264,23 @@ void TestWebViewWrapper::failedLoadShowsTheErrorPage()
     QCOMPARE(uploads.filter(QStringLiteral("|网页500错误|%1|").arg(strUrl)).size(), statusCode == 500 ? 1 : 0);
 }
 
+void TestWebViewWrapper::ownErrorPagesProbeTheNetwork_data()
+{
+    QTest::addColumn<bool>("networkAlive");
+    QTest::newRow("network up: the public-service page, one more failure handled") << true;
+    QTest::newRow("network down: the error page is final") << false;
+}
+
 void TestWebViewWrapper::ownErrorPagesProbeTheNetwork()
 {
+    QFETCH(bool, networkAlive);
+    TessPlatform::setNetworkAliveOverride(networkAlive);
+    const auto restore = qScopeGuard([] { TessPlatform::setNetworkAliveOverride(std::nullopt); });
     LumWebViewWrapper wrapper;
     showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
-    if (!TessPlatform::isNetworkAlive()) {
+    if (!networkAlive) {
         QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
+        QCOMPARE(TraceRecord::uploads().filter(QStringLiteral("|请求URL失败|404|")).size(), 1);
         return;
     }
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageOnline);
