@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VelSMDataMgr.h"
 #include "SectionInfo.h"
+#include "VelSMDataMgr.h"
 
 #include <QList>
 #include <QWidget>

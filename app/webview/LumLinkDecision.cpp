@@ -90,5 +90,6 @@ LumLinkDecision LumWeb::decideLink(
     default:
         break;
     }
-    return decision(loadState == LoadState::Requested ? LumLinkDecision::FollowInView : LumLinkDecision::OpenInBrowser, cleanUrl, nType);
+    return decision(loadState == LoadState::Requested ? LumLinkDecision::FollowInView : LumLinkDecision::OpenInBrowser,
+        cleanUrl, nType);
 }

@@ -33,7 +33,8 @@ namespace LumWeb {
 // The host's say on a link: it may change the address and set the type.
 using LinkQuery = std::function<void(QUrl& url, int& nLinkType)>;
 
-LumLinkDecision decideLink(const QUrl& url, const QString& strRetryUrl, LoadState loadState, const LinkQuery& queryHost);
+LumLinkDecision decideLink(
+    const QUrl& url, const QString& strRetryUrl, LoadState loadState, const LinkQuery& queryHost);
 
 // The "linktype" value of the address as a decimal integer, else LinkUntyped.
 int linkTypeOf(const QUrl& url);

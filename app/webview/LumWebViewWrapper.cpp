@@ -255,7 +255,8 @@ QString LumWebViewWrapper::callJsFunction(const QString& strName, const QStringL
 void LumWebViewWrapper::onRequestFinished(QNetworkReply* reply)
 {
     const QString strReplyUrl = reply->url().toString();
-    if (m_loadState != LumWeb::LoadState::ErrorPageOnline && strReplyUrl.compare(m_currentUrl.toString(), Qt::CaseInsensitive) != 0)
+    if (m_loadState != LumWeb::LoadState::ErrorPageOnline
+        && strReplyUrl.compare(m_currentUrl.toString(), Qt::CaseInsensitive) != 0)
         return;
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::NoError || error == QNetworkReply::OperationCanceledError) {
@@ -294,8 +295,8 @@ void LumWebViewWrapper::retryLoad()
 
 void LumWebViewWrapper::onLinkClicked(const QUrl& url)
 {
-    const LumLinkDecision decision = LumWeb::decideLink(
-        url, m_strRetryUrl, m_loadState, [this](QUrl& linkUrl, int& nLinkType) { emit onQureyLinkType(linkUrl, nLinkType); });
+    const LumLinkDecision decision = LumWeb::decideLink(url, m_strRetryUrl, m_loadState,
+        [this](QUrl& linkUrl, int& nLinkType) { emit onQureyLinkType(linkUrl, nLinkType); });
     const QUrl& cleanUrl = decision.url;
     switch (decision.action) {
     case LumLinkDecision::ShowPicture:

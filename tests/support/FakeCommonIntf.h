@@ -24,8 +24,8 @@ public:
     virtual ~FakeCommonIntf();
 
     // nType 0: welded item, 1: profile. strIcon is the picture strip's path.
-    void addSection(int nID, int nType, const QString& strName, int nOrder, const QString& strIcon = QString(),
-        int nIconCount = 4);
+    void addSection(
+        int nID, int nType, const QString& strName, int nOrder, const QString& strIcon = QString(), int nIconCount = 4);
     void addSubType(int nID, int nSectionID, const QString& strName, int nOrder);
     // Column labels, then the rows of text cells, and the remark below the table.
     void addNormTable(int nSubTypeID, const QStringList& labels, const QList<QStringList>& rows,

@@ -37,40 +37,39 @@ void TestLinkDecision::decision_data()
     QTest::addColumn<bool>("asked"); // whether the host was asked
 
     const S loading = S::Requested;
-    QTest::newRow("picture to the outside viewer") << "/p.png" << loading << 3 << "" << A::ShowPicture << "/p.png"
-                                                   << false;
+    QTest::newRow("picture to the outside viewer")
+        << "/p.png" << loading << 3 << "" << A::ShowPicture << "/p.png" << false;
     QTest::newRow("picture suffix with a query: ordinary link")
         << "/p.png?linktype=3" << loading << -1 << "" << A::OpenInBrowser << "/p.png" << true;
-    QTest::newRow("upper-case .JPG is no picture") << "/p.JPG" << loading << -1 << "" << A::FollowInView << "/p.JPG"
-                                                   << true;
+    QTest::newRow("upper-case .JPG is no picture")
+        << "/p.JPG" << loading << -1 << "" << A::FollowInView << "/p.JPG" << true;
     QTest::newRow("retry address") << kRetry << loading << -1 << "" << A::Retry << "" << false;
     QTest::newRow("public-service page link, network up")
         << "FILE:///" << S::ErrorPageOnline << -1 << "" << A::OpenForum << "" << false;
-    QTest::newRow("public-service page link in another state") << "file:///" << S::ErrorPageFinal << -1 << ""
-                                                              << A::OpenInBrowser << "file:///" << true;
+    QTest::newRow("public-service page link in another state")
+        << "file:///" << S::ErrorPageFinal << -1 << "" << A::OpenInBrowser << "file:///" << true;
     QTest::newRow("host: handled") << "/a" << loading << -2 << "" << A::Nothing << "" << true;
     QTest::newRow("host: ignored") << "/a" << loading << 4 << "" << A::Nothing << "" << true;
     QTest::newRow("host: new link 2") << "/a" << loading << 2 << "" << A::HandToHost << "/a" << true;
-    QTest::newRow("host: new link 5, other address") << "/a" << loading << 5 << "/b" << A::HandToHost << "/b"
-                                                     << true;
+    QTest::newRow("host: new link 5, other address") << "/a" << loading << 5 << "/b" << A::HandToHost << "/b" << true;
     QTest::newRow("host: new link 100") << "/a" << loading << 100 << "" << A::HandToHost << "/a" << true;
     QTest::newRow("host: browser") << "/a" << loading << 3 << "" << A::OpenInBrowser << "/a" << true;
-    QTest::newRow("key: browser, key cut with its &") << "/a?a=1&LinkType=3" << loading << -1 << ""
-                                                      << A::OpenInBrowser << "/a?a=1" << true;
-    QTest::newRow("key: browser, key cut with its ?") << "/a?linktype=3" << loading << -1 << "" << A::OpenInBrowser
-                                                      << "/a" << true;
-    QTest::newRow("key: host type wins over the key") << "/a?linktype=3" << loading << 2 << "" << A::HandToHost
-                                                      << "/a" << true;
-    QTest::newRow("key not a number: ordinary link") << "/a?linktype=abc" << loading << -1 << "" << A::FollowInView
-                                                     << "/a?linktype=abc" << true;
-    QTest::newRow("type 0 keeps the key: ordinary link") << "/a?linktype=0" << loading << -1 << ""
-                                                         << A::FollowInView << "/a?linktype=0" << true;
-    QTest::newRow("type 7: ordinary link, key cut") << "/a?linktype=7" << loading << -1 << "" << A::FollowInView
-                                                    << "/a" << true;
-    QTest::newRow("ordinary link before any load: browser") << "/a" << S::Idle << -1 << "" << A::OpenInBrowser
-                                                            << "/a" << true;
-    QTest::newRow("ordinary link on the error page: browser") << "/a" << S::ErrorPageOnline << -1 << ""
-                                                              << A::OpenInBrowser << "/a" << true;
+    QTest::newRow("key: browser, key cut with its &")
+        << "/a?a=1&LinkType=3" << loading << -1 << "" << A::OpenInBrowser << "/a?a=1" << true;
+    QTest::newRow("key: browser, key cut with its ?")
+        << "/a?linktype=3" << loading << -1 << "" << A::OpenInBrowser << "/a" << true;
+    QTest::newRow("key: host type wins over the key")
+        << "/a?linktype=3" << loading << 2 << "" << A::HandToHost << "/a" << true;
+    QTest::newRow("key not a number: ordinary link")
+        << "/a?linktype=abc" << loading << -1 << "" << A::FollowInView << "/a?linktype=abc" << true;
+    QTest::newRow("type 0 keeps the key: ordinary link")
+        << "/a?linktype=0" << loading << -1 << "" << A::FollowInView << "/a?linktype=0" << true;
+    QTest::newRow("type 7: ordinary link, key cut")
+        << "/a?linktype=7" << loading << -1 << "" << A::FollowInView << "/a" << true;
+    QTest::newRow("ordinary link before any load: browser")
+        << "/a" << S::Idle << -1 << "" << A::OpenInBrowser << "/a" << true;
+    QTest::newRow("ordinary link on the error page: browser")
+        << "/a" << S::ErrorPageOnline << -1 << "" << A::OpenInBrowser << "/a" << true;
 }
 
 void TestLinkDecision::decision()
@@ -83,7 +82,8 @@ void TestLinkDecision::decision()
     QFETCH(QString, target);
     QFETCH(bool, asked);
 
-    auto address = [](const QString& strPath) { return strPath.startsWith(QLatin1Char('/')) ? kSite + strPath : strPath; };
+    auto address
+        = [](const QString& strPath) { return strPath.startsWith(QLatin1Char('/')) ? kSite + strPath : strPath; };
     bool bAsked = false;
     const LumLinkDecision result = LumWeb::decideLink(QUrl(address(link)), kRetry, state, [&](QUrl& url, int& nType) {
         bAsked = true;
