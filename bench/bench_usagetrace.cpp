@@ -1,4 +1,5 @@
 #include "LumUserDataLogUtils.h"
+#include "TessPlatform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QCoreApplication app(argc, argv);
-    const QString strLibrary = QCoreApplication::applicationDirPath() + QStringLiteral("/libSpurwell.so");
+    const QString strLibrary = TessPlatform::programLibraryPath(QStringLiteral("Spurwell"));
     using UploadFn = int (*)(const char16_t*, const char16_t*, const char16_t*, const char16_t*, const char16_t*,
         const char16_t*, const char16_t*);
     const auto upload = reinterpret_cast<UploadFn>(QLibrary::resolve(strLibrary, "UploadUserTraceInfo"));

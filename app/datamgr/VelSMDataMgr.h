@@ -16,7 +16,12 @@ class QWidget;
 class VelSMDataMgr : public QObject {
     Q_OBJECT
 public:
+    // The process's manager over the library beside the program, loaded on first use.
     static VelSMDataMgr* getInstance();
+
+    // A manager over an interface the caller keeps alive (a test's fake library);
+    // nullptr behaves as a missing library.
+    explicit VelSMDataMgr(VelCommonIntf* pInterface, QObject* parent = nullptr);
 
     void getHanJieList(QList<SectionInfo>& list);
     void getXingCaiList(QList<SectionInfo>& list);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelSMDataMgr.h"
 #include <QString>
 #include <QWidget>
 
@@ -15,7 +16,8 @@ class VelTableView;
 class VelSMDataViewWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit VelSMDataViewWidget(QWidget* parent = nullptr);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMDataViewWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
     ~VelSMDataViewWidget() override;
 
 signals:
@@ -39,6 +41,7 @@ private:
     void scrollToFirstCell();
     void showNoDataHint();
 
+    VelSMDataMgr* m_pDataMgr = nullptr;
     int m_nCurrentXingCaiID = -1;
     QString m_strRelatedHanJieTitle;
     VelSMDataViewWidgetSearch* m_pSearchWidget = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelSMDataMgr.h"
 #include "SectionInfo.h"
 
 #include <QMultiMap>
@@ -19,7 +20,8 @@ class VelSMDataViewWidgetSearch : public QWidget {
 public:
     // The drop-down list is made a child of parent (the table view), so that it
     // lies over the table.
-    explicit VelSMDataViewWidgetSearch(QWidget* parent);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMDataViewWidgetSearch(QWidget* parent, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
 
     VelSMLineEdit* lineEdit() const { return m_pLineEdit; }
 
@@ -39,6 +41,7 @@ private slots:
 private:
     void loadVocabulary();
 
+    VelSMDataMgr* m_pDataMgr = nullptr;
     VelSMLineEdit* m_pLineEdit = nullptr;
     VelSMCustomButton* m_pSearchButton = nullptr;
     VelSMDataViewSearchResultWidget* m_pResultWidget = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelSMDataMgr.h"
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +15,8 @@ class VelSectionCalcCallbackHandlerChild;
 class VelSMCentralBottomWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit VelSMCentralBottomWidget(QWidget* parent = nullptr);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMCentralBottomWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
 
 signals:
     void sigLoadDisplayData(int nID);
@@ -41,4 +43,5 @@ private:
     VelHanJieWidget* m_pSectionImage = nullptr;
     VelSMDataViewWidget* m_pDataView = nullptr;
     VelSMCalcResultWidget* m_pCalcResultWidget = nullptr;
+    VelSMDataMgr* m_pDataMgr = nullptr;
 };

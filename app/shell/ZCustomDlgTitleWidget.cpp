@@ -2,13 +2,12 @@
 #include "ZColumnPainter.h"
 
 #include "CommunitySite.h"
+#include "LumBrowser.h"
 #include "LumUserDataLogUtils.h"
-#include "TessPlatform.h"
 #include "VelSMDrawLineMenu.h"
 #include "ZClickLabel.h"
 #include "ZCustomButton.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,8 +160,7 @@ void ZCustomDlgTitleWidget::slotMenuClicked()
     const QString strUrl = helpPageUrl(pAction->text());
     if (strUrl.isEmpty())
         return;
-    if (!QDesktopServices::openUrl(QUrl(strUrl, QUrl::TolerantMode)))
-        TessPlatform::openUrlInFallbackBrowser(strUrl);
+    LumBrowser::open(strUrl);
 }
 
 void ZCustomDlgTitleWidget::slotSetTopMost()
