@@ -40,7 +40,6 @@ int main(int argc, char* argv[])
     const double dEvent = double(timer.nsecsElapsed()) / kEvents;
 
     std::printf("cache insert alone (floor): %.1f us per event\n", dFloor / 1000.0);
-    std::printf("usage event, whole path:    %.1f us per event, %.2f x the floor\n", dEvent / 1000.0,
-        dEvent / dFloor);
+    std::printf("usage event, whole path:    %.1f us per event, %.2f x the floor\n", dEvent / 1000.0, dEvent / dFloor);
     return 0;
 }

@@ -24,8 +24,7 @@ int intField(const QJsonObject& object, const QString& strKey)
     return value.isDouble() ? static_cast<int>(value.toDouble()) : -1;
 }
 
-template <typename Record, typename Reader>
-void readRecords(const QJsonArray& array, QList<Record>& list, Reader read)
+template <typename Record, typename Reader> void readRecords(const QJsonArray& array, QList<Record>& list, Reader read)
 {
     for (const QJsonValue& element : array) {
         if (element.isObject())

@@ -13,7 +13,8 @@ class VelTableView;
 // The normative table of the chosen profile sub-type, with the quick-search row
 // above it, the no-data hint in its place when a search finds nothing, and the
 // remark and copy tip below it.
-class VelSMDataViewWidget : public QWidget {
+class VelSMDataViewWidget : public QWidget
+{
     Q_OBJECT
 public:
     // The catalogue comes from pDataMgr (tests hand in one over a fake library).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VelSMDataMgr.h"
 #include "SectionInfo.h"
+#include "VelSMDataMgr.h"
 
 #include <QMultiMap>
 #include <QStringList>
@@ -15,7 +15,8 @@ class VelSMLineEdit;
 // drop-down list offers the profile sub-types whose names contain the text;
 // choosing one asks the navigation to jump there. Enter or the magnifier without
 // a chosen name sends the text to the table view as a filter.
-class VelSMDataViewWidgetSearch : public QWidget {
+class VelSMDataViewWidgetSearch : public QWidget
+{
     Q_OBJECT
 public:
     // The drop-down list is made a child of parent (the table view), so that it

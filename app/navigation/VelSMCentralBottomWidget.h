@@ -12,7 +12,8 @@ class VelSectionCalcCallbackHandlerChild;
 // The lower part of the central area: the title and the section picture on the
 // left, the calculator (welded item chosen) or the normative table (profile
 // chosen) on the right.
-class VelSMCentralBottomWidget : public QWidget {
+class VelSMCentralBottomWidget : public QWidget
+{
     Q_OBJECT
 public:
     // The catalogue comes from pDataMgr (tests hand in one over a fake library).

@@ -1,8 +1,8 @@
 // The normative table view: loading, filtering through the search row, the
 // no-data hint, copying cells, against a fake library.
 #include "CommunitySite.h"
-#include "ModalBoxCatcher.h"
 #include "FakeCommonIntf.h"
+#include "ModalBoxCatcher.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelCommonIntf.h"
@@ -199,7 +199,8 @@ void TestDataView::filter()
     QCOMPARE(visibleRows(), expectedRows);
     QVERIFY(!m_pTable->isHidden());
     QVERIFY(m_pHint->isHidden());
-    QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList { QStringLiteral("Tessakit/数据搜索|") + strTracedText + QStringLiteral("|") });
+    QCOMPARE(UsageTraceRecorder::manualEvents(),
+        QStringList { QStringLiteral("Tessakit/数据搜索|") + strTracedText + QStringLiteral("|") });
 }
 
 void TestDataView::noDataHint_data()
