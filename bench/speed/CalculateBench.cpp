@@ -29,19 +29,6 @@ QString valueFor(const QString& strName)
     return values.value(strName, QStringLiteral("10"));
 }
 
-// As the library shows a result: three decimals at most, no trailing zeros.
-QString resultText(double dValue)
-{
-    if (!(dValue > 0))
-        return QString();
-    QString strText = QString::number(dValue, 'f', 3);
-    while (strText.endsWith(QLatin1Char('0')))
-        strText.chop(1);
-    if (strText.endsWith(QLatin1Char('.')))
-        strText.chop(1);
-    return strText;
-}
-
 // The floor: the prefix of variables and the formulas, evaluated once on an
 // engine made before the rounds.
 QJsonArray evaluate(
@@ -57,8 +44,24 @@ QJsonArray evaluate(
     pEngine->evaluate(strPrefix);
     QJsonObject result;
     for (auto it = formulas.cbegin(); it != formulas.cend(); ++it)
-        result.insert(it.key(), resultText(pEngine->evaluate(it.value()).toNumber()));
+        result.insert(it.key(), QString::number(pEngine->evaluate(it.value()).toNumber(), 'f', 3));
     return QJsonArray { result };
+}
+
+// The library leaves out trailing zeros; the floor does not bother.
+bool isSameResult(const QJsonArray& subject, const QJsonArray& floor)
+{
+    const QJsonObject subjectResult = subject.first().toObject();
+    const QJsonObject floorResult = floor.first().toObject();
+    if (subjectResult.keys() != floorResult.keys())
+        return false;
+    for (const QString& strKey : subjectResult.keys()) {
+        bool bNumber = false;
+        const double dSubject = subjectResult.value(strKey).toString().toDouble(&bNumber);
+        if (!bNumber || qAbs(dSubject - floorResult.value(strKey).toString().toDouble()) > 0.0005)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -116,7 +119,7 @@ int CalculateBench::run(int nRounds)
                 dFloor = BenchRounds::micros([&] { floorResult = evaluate(&engine, names, formulas, strDensity); });
             },
             [&] { dSubject = BenchRounds::micros([&] { subjectResult = pImage->calculate(strDensity); }); });
-        if (subjectResult != floorResult) {
+        if (!isSameResult(subjectResult, floorResult)) {
             std::fprintf(stderr, "calculate gives %s, the floor %s\n",
                 QJsonDocument(subjectResult).toJson(QJsonDocument::Compact).constData(),
                 QJsonDocument(floorResult).toJson(QJsonDocument::Compact).constData());
