@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -38,7 +37,8 @@ bool BenchDriver::parse(const QStringList& arguments, Options* pOptions, QString
             pOptions->generatedRows.clear();
             for (const QString& strRows : strValue.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const int nRows = strRows.toInt(&bNumber);
-                if (!bNumber || nRows < 2)
+                bNumber = bNumber && nRows >= 2;
+                if (!bNumber)
                     break;
                 pOptions->generatedRows.append(nRows);
             }
