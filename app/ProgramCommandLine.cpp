@@ -62,7 +62,8 @@ bool ProgramCommandLine::answer(int argc, char* argv[])
     const Action action = parse(arguments);
     if (action == Action::StartProgram)
         return false;
-    const QString strProgram = arguments.isEmpty() ? QStringLiteral("tessaly") : QFileInfo(arguments.first()).fileName();
+    const QString strProgram
+        = arguments.isEmpty() ? QStringLiteral("tessaly") : QFileInfo(arguments.first()).fileName();
     std::fputs(text(action, strProgram).toUtf8().constData(), stdout);
     return true;
 }

@@ -6,7 +6,8 @@
 
 // The library's one connection to Section.db (Qt's default connection) and the
 // way every catalogue query runs and reports failure.
-class SectionDb {
+class SectionDb
+{
 public:
     // The directory of the running program; Section.db and the pictures live there.
     static QString programDirPath();

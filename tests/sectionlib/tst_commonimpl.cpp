@@ -71,7 +71,8 @@ INSERT INTO BARTOWELD VALUES (12, 2);
 
 } // namespace
 
-class TestCommonImpl : public QObject {
+class TestCommonImpl : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -125,12 +126,14 @@ void TestCommonImpl::sectionLists_data()
 
     // Rows in table order; NULLs read as "" and 0; ICON appended without a separator.
     QTest::newRow("welded items: TYPE 0, in row order, unsorted")
-        << 0 << QJsonArray { section(1, QStringLiteral("H型钢"), 2, QStringLiteral("/icons/h.png"), 4),
-                  section(2, QStringLiteral("螺栓球"), 1, QStringLiteral("/icons/b.png"), 3) };
+        << 0
+        << QJsonArray { section(1, QStringLiteral("H型钢"), 2, QStringLiteral("/icons/h.png"), 4),
+               section(2, QStringLiteral("螺栓球"), 1, QStringLiteral("/icons/b.png"), 3) };
     QTest::newRow("profiles: TYPE 1 with NULLs, icon without slash, text count")
-        << 1 << QJsonArray { section(10, QStringLiteral("工字钢"), 1, QStringLiteral("/icons/i.png"), 4),
-                  section(11, QString(), 0, QString(), 0),
-                  section(12, QStringLiteral("槽钢"), 3, QStringLiteral("icons/u.png"), 0) };
+        << 1
+        << QJsonArray { section(10, QStringLiteral("工字钢"), 1, QStringLiteral("/icons/i.png"), 4),
+               section(11, QString(), 0, QString(), 0),
+               section(12, QStringLiteral("槽钢"), 3, QStringLiteral("icons/u.png"), 0) };
 }
 
 void TestCommonImpl::sectionLists()
@@ -153,8 +156,9 @@ void TestCommonImpl::subTypeList_data()
     QTest::addColumn<int>("nSectionID");
     QTest::addColumn<QJsonArray>("expected");
     QTest::newRow("three sub-types in row order, NULLs as defaults")
-        << 10 << QJsonArray { subType(100, QStringLiteral("热轧工字钢"), 2),
-                  subType(101, QStringLiteral("轻型工字钢"), 1), subType(102, QString(), 0) };
+        << 10
+        << QJsonArray { subType(100, QStringLiteral("热轧工字钢"), 2), subType(101, QStringLiteral("轻型工字钢"), 1),
+               subType(102, QString(), 0) };
     QTest::newRow("one sub-type") << 12 << QJsonArray { subType(103, QStringLiteral("热轧槽钢"), 1) };
     QTest::newRow("section without sub-types") << 1 << QJsonArray();
     QTest::newRow("no such section") << 999 << QJsonArray();
@@ -226,7 +230,8 @@ void TestCommonImpl::failedQuery()
     if (strSql.isEmpty()) {
         QFile file(dbPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("This is not an SQLite database, just text that looks like one to nobody.\n").repeated(64));
+        file.write(
+            QByteArray("This is not an SQLite database, just text that looks like one to nobody.\n").repeated(64));
     } else {
         const QString strError = FixtureDb::write(dbPath(), strSql);
         QVERIFY2(strError.isEmpty(), qPrintable(strError));
@@ -276,8 +281,8 @@ void TestCommonImpl::unopenableDatabase()
     QVERIFY(QDir().mkpath(dbPath())); // a folder where the file should be
     ModalBoxCatcher catcher;
     QCOMPARE(m_pIntf->getXingCaiSectionList().size(), 0);
-    QCOMPARE(catcher.texts(),
-        (QStringList { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") }));
+    QCOMPARE(
+        catcher.texts(), (QStringList { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") }));
 }
 
 void TestCommonImpl::interfaceTwice()
@@ -300,7 +305,8 @@ void TestCommonImpl::reopenedQuietly()
     ModalBoxCatcher catcher;
     const int nProfiles = m_pIntf->getXingCaiSectionList().size();
     m_pIntf->getSubTypeList(10);
-    writeCatalogue(QStringLiteral("INSERT INTO SECTIONTABLE VALUES (30, 1, '角钢', 1, '/icons/l.png', 4, NULL, NULL);"));
+    writeCatalogue(
+        QStringLiteral("INSERT INTO SECTIONTABLE VALUES (30, 1, '角钢', 1, '/icons/l.png', 4, NULL, NULL);"));
     const QJsonArray profiles = m_pIntf->getXingCaiSectionList();
     m_pIntf->getHanJieSectionList();
     qInstallMessageHandler(previous);

@@ -11,7 +11,8 @@ class QPainter;
 
 // One picture drawn at build time: a file name relative to the output folder,
 // its pixel size and the code that draws it onto a transparent canvas.
-struct ArtItem {
+struct ArtItem
+{
     QString strFile;
     QSize size;
     std::function<void(QPainter&)> draw;
@@ -21,7 +22,8 @@ struct ArtItem {
 // initialisation.
 QList<ArtItem>& artItems();
 
-struct ArtRegistrar {
+struct ArtRegistrar
+{
     ArtRegistrar(const QString& strFile, const QSize& size, std::function<void(QPainter&)> draw)
     {
         artItems().append({ strFile, size, std::move(draw) });
