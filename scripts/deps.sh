@@ -7,6 +7,7 @@ TESSALY_PACKAGES=(
     fonts-wqy-microhei
     xvfb xauth openbox x11-utils
     g++-mingw-w64-x86-64-posix
+    python3 clang-format
     libqt5svg5-dev
     dpkg-dev file lintian desktop-file-utils appstream
 )

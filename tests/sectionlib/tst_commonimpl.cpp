@@ -115,7 +115,7 @@ void TestCommonImpl::cleanup()
 
 void TestCommonImpl::writeCatalogue(const QString& strExtraSql)
 {
-    const QString strError = FixtureDb::write(dbPath(), FixtureDb::schemaSql() + strExtraSql);
+    const QString strError = FixtureDb::write(dbPath(), FixtureDb::schemaSqlWithoutConstraints() + strExtraSql);
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
 }
 

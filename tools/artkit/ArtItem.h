@@ -38,7 +38,8 @@ namespace ArtKit {
 // that resource prefix.
 int run(int argc, char* argv[], const QString& strQrcPrefix = QString());
 
-// Renders one registered picture (for tests that sample pixels).
+// Draws the registered picture strFile onto a transparent canvas of its size;
+// false when no picture has that name. run() writes each picture through it.
 bool render(const QString& strFile, QImage& image);
 
 } // namespace ArtKit
