@@ -4,6 +4,9 @@
 # directory, laid out as build/bin is, because the program finds its library,
 # catalogue, pictures and pages beside its own real path; the command is a
 # relative symbolic link to it. The desktop files go where the desktop looks.
+set(TESSALY_DESKTOP_ID tessaly)
+# The program tells the desktop which menu entry it belongs to.
+target_compile_definitions(tessaly_shell PRIVATE TESSALY_DESKTOP_FILE_NAME="${TESSALY_DESKTOP_ID}")
 if(WIN32)
     return()
 endif()
@@ -11,14 +14,10 @@ include(GNUInstallDirs)
 
 set(TESSALY_INSTALL_PROGRAM_DIR lib/tessaly CACHE STRING "Program directory under the install prefix")
 set(TESSALY_PACKAGE_NAME tessaly)
-set(TESSALY_DESKTOP_ID tessaly)
 set(TESSALY_APPSTREAM_ID com.corvane.Tessaly)
 set(TESSALY_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 set(TESSALY_PACKAGING_BINARY_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(TESSALY_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${TESSALY_PACKAGE_NAME})
-
-# The program tells the desktop which menu entry it belongs to.
-target_compile_definitions(TessalyMain PRIVATE TESSALY_DESKTOP_FILE_NAME="${TESSALY_DESKTOP_ID}")
 
 # The release date is the one of the changelog's newest entry.
 file(STRINGS ${TESSALY_PACKAGING_DIR}/changelog TESSALY_CHANGELOG_TRAILERS REGEX "^ -- ")
