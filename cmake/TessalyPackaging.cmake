@@ -14,7 +14,7 @@ include(GNUInstallDirs)
 
 set(TESSALY_INSTALL_PROGRAM_DIR lib/tessaly CACHE STRING "Program directory under the install prefix")
 set(TESSALY_PACKAGE_NAME tessaly)
-set(TESSALY_APPSTREAM_ID com.corvane.Tessaly)
+set(TESSALY_APPSTREAM_ID com.corvane.tessaly)
 set(TESSALY_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 set(TESSALY_PACKAGING_BINARY_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(TESSALY_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${TESSALY_PACKAGE_NAME})
