@@ -1,6 +1,7 @@
 // Loaded into the installed program with LD_PRELOAD by check-package.sh: once
 // the main window is up it picks a profile category as a click would, reads the
-// table that loads, writes what it saw to $TESSALY_PROBE_REPORT and quits. It
+// table that loads, writes what it saw (and the window icon's sizes and the
+// menu entry the program names) to $TESSALY_PROBE_REPORT and quits. It
 // knows the program only through its widgets, so it tests the package's own
 // program, library and catalogue.
 #include <QAbstractButton>
@@ -63,9 +64,13 @@ void step(int nWaitedMs, bool bClicked)
     } else if (QTableView* pTable = visibleTable()) {
         const QAbstractItemModel* pModel = pTable->model();
         if (pModel->rowCount() > 0) {
-            report(QStringLiteral("rows %1 first %2\n")
+            QStringList iconSizes;
+            for (const QSize& size : QGuiApplication::windowIcon().availableSizes())
+                iconSizes.append(QString::number(size.width()));
+            report(QStringLiteral("rows %1 first %2 icon %3 desktop %4\n")
                        .arg(pModel->rowCount())
-                       .arg(pModel->index(0, 0).data().toString()));
+                       .arg(pModel->index(0, 0).data().toString(), iconSizes.join(QLatin1Char(',')),
+                           QGuiApplication::desktopFileName()));
             return;
         }
     }

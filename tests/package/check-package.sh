@@ -133,6 +133,8 @@ if [ "$status" -eq 0 ] && [[ "$probe_report" == "rows "* ]]; then
 else
     fail "the unpacked program (exit $status): ${probe_report:-no report}"
 fi
+[[ "$probe_report" == *" icon 48,64,128,256 desktop $desktop_id"* ]] \
+    || fail "the window icon or the menu entry the program names: $probe_report"
 # The offscreen plug-in reports for every fixed-size top-level window that it
 # cannot pass size hints on; that line is the test platform's, not the program's.
 grep -vx 'This plugin does not support propagateSizeHints()' "$work/run.err" >"$work/program.err" || true
