@@ -1,5 +1,6 @@
 #include "ProgramCommandLine.h"
 #include "ProgramDesktop.h"
+#include "ProgramFonts.h"
 #include "VelSMMainWindow.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
         return 0;
     QApplication app(argc, argv);
     ProgramDesktop::apply();
+    ProgramFonts::chooseChineseFallback();
     VelSMMainWindow window;
     window.startUp();
     window.show();

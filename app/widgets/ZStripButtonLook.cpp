@@ -1,19 +1,22 @@
 #include "ZStripButtonLook.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 
 void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, int nStateCount)
 {
+    m_strip = QPixmap();
+    m_strStripPath = strPath;
     if (strPath.isEmpty()) {
         m_nFrameCount = 0;
-        m_strip = QPixmap();
         return;
     }
     m_nFrameCount = nStateCount == 0 ? 4 : nStateCount;
-    m_strip.load(strPath);
-    m_nFrameWidth = m_strip.width() / m_nFrameCount;
-    m_nFrameHeight = m_strip.height();
+    // A picture that cannot be read counts as empty, as a failed load would.
+    const QSize size = QImageReader(strPath).size().expandedTo(QSize(0, 0));
+    m_nFrameWidth = size.width() / m_nFrameCount;
+    m_nFrameHeight = size.height();
     pButton->setFixedSize(m_nFrameWidth, m_nFrameHeight);
 }
 
@@ -64,6 +67,8 @@ bool ZStripButtonLook::paintBody(QPushButton* pButton, State state) const
 {
     QPainter painter(pButton);
     if (m_nFrameCount > 0) {
+        if (m_strip.isNull())
+            m_strip.load(m_strStripPath);
         pButton->setAutoFillBackground(false);
         if (m_nFrameCount == 1) {
             painter.drawPixmap(pButton->rect(), m_strip);
