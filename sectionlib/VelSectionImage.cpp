@@ -1,12 +1,13 @@
 #include "VelSectionImage.h"
+#include "TessPixmap.h"
 
 #include "SectionDb.h"
+#include "ZFullWidthValidator.h"
 #include "ZSectionLineEdit.h"
 
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpressionValidator>
 #include <QScriptEngine>
 #include <QSqlQuery>
 #include <QVariant>
@@ -39,7 +40,7 @@ void VelSectionImage::initSection(int nSectionID)
 {
     m_nSectionID = nSectionID;
     SectionDb::openSectionDb();
-    setPixmap(QPixmap(imagePath(nSectionID)));
+    setPixmap(TessPixmap::load(imagePath(nSectionID)));
     clearBoxes();
 
     const QJsonArray marks = loadWeldmarksInfo(nSectionID);
@@ -129,9 +130,9 @@ void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool
     pEditor->setContextMenuPolicy(Qt::NoContextMenu);
     pEditor->raise();
     pEditor->hide();
-    // Up to five digits, or up to four digits with one decimal.
-    pEditor->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
+    // Up to five digits, or up to four digits with one decimal; full-width
+    // digits and points count as theirs.
+    pEditor->setValidator(new ZFullWidthValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
     m_editors.insert(strName, pEditor);
 
     connect(pEditor, &QLineEdit::editingFinished, this, [this, strName] { commitBox(strName); });
