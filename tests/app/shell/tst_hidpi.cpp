@@ -113,8 +113,9 @@ QWidget* TestHiDpi::picture() const
 void TestHiDpi::everyPictureHasItsTwin()
 {
     int nPictures = 0;
-    for (const QString& strRoot :
-        { QStringLiteral(":/Image/Image"), QCoreApplication::applicationDirPath() + QStringLiteral("/images") }) {
+    const QStringList roots { QStringLiteral(":/Image/Image"),
+        QString(QCoreApplication::applicationDirPath() + QStringLiteral("/images")) };
+    for (const QString& strRoot : roots) {
         QDirIterator it(strRoot, { QStringLiteral("*.png") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString strPath = it.next();
