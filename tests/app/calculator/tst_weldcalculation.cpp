@@ -222,29 +222,21 @@ void TestWeldCalculation::fullWidthInput_data()
     QTest::addColumn<QStringList>("shownBoxes");
     QTest::addColumn<int>("nDensity");
 
-    QTest::newRow("full-width digits") << QStringList { QStringLiteral("４００"), QStringLiteral("２００"),
-        QStringLiteral("８"), QStringLiteral("１２") }
-                                       << QStringLiteral("７８５０")
-                                       << QStringList { QStringLiteral("400"), QStringLiteral("200"),
-                                              QStringLiteral("8"), QStringLiteral("12") }
-                                       << 7850;
-    QTest::newRow("full-width point") << QStringList { QStringLiteral("４００"), QStringLiteral("２００"),
-        QStringLiteral("８"), QStringLiteral("１２．５") }
-                                      << QStringLiteral("２７００")
-                                      << QStringList { QStringLiteral("400"), QStringLiteral("200"),
-                                             QStringLiteral("8"), QStringLiteral("12.5") }
-                                      << 2700;
-    QTest::newRow("ideographic full stop")
-        << QStringList { QStringLiteral("４００"), QStringLiteral("２００"), QStringLiteral("７。５"),
-               QStringLiteral("１２") }
-        << QStringLiteral("８９００")
-        << QStringList { QStringLiteral("400"), QStringLiteral("200"), QStringLiteral("7.5"), QStringLiteral("12") }
-        << 8900;
+    const QStringList plain { QStringLiteral("400"), QStringLiteral("200"), QStringLiteral("8"), QStringLiteral("12") };
+    const QStringList full { QStringLiteral("４００"), QStringLiteral("２００"), QStringLiteral("８"),
+        QStringLiteral("１２") };
+    const auto with = [](QStringList boxes, int nBox, const QString& strText) {
+        boxes[nBox] = strText;
+        return boxes;
+    };
+    QTest::newRow("full-width digits") << full << QStringLiteral("７８５０") << plain << 7850;
+    QTest::newRow("full-width point") << with(full, 3, QStringLiteral("１２．５")) << QStringLiteral("２７００")
+                                      << with(plain, 3, QStringLiteral("12.5")) << 2700;
+    QTest::newRow("ideographic full stop") << with(full, 2, QStringLiteral("７。５")) << QStringLiteral("８９００")
+                                           << with(plain, 2, QStringLiteral("7.5")) << 8900;
     QTest::newRow("half and full width mixed")
         << QStringList { QStringLiteral("4０0"), QStringLiteral("２00"), QStringLiteral("8"), QStringLiteral("1２") }
-        << QStringLiteral("78５0")
-        << QStringList { QStringLiteral("400"), QStringLiteral("200"), QStringLiteral("8"), QStringLiteral("12") }
-        << 7850;
+        << QStringLiteral("78５0") << plain << 7850;
 }
 
 // A Chinese input method types full-width forms into the dimension boxes and
