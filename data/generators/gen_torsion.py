@@ -92,7 +92,10 @@ def main():
                   '# (Laplacian of phi = -2 inside, phi = 0 on the outline, It = 2 * integral of phi) solved by\n'
                   '# tools/torsion on grids of WALL/%d and WALL/%d (WALL the thinnest wall) and extrapolated.\n'
                   '# extrapolation: the relative change the Richardson step made, a bound of the remaining\n'
-                  '# error; the grids of WALL/16 to WALL/64 agree with the stored values to about 1e-5.\n'
+                  '# error. The grid pairs WALL/16, WALL/32 and WALL/64, WALL/128 give values within 2e-5 of these.\n'
+                  '# Beside the outlines of the generators\' rows, those added with --rows: the HT and TN rows of\n'
+                  '# GB/T 11263-2017 and the HN 650x300 group as two data sets give it (646x299x12x18,\n'
+                  '# 650x300x13x20, 654x301x14x22, r = 18), for the tables that take them.\n'
                   % (CELLS, 2 * CELLS))
         writer = csv.writer(out, lineterminator='\n')
         writer.writerow(torsion.HEADER)

@@ -18,6 +18,8 @@ public:
     // Cut T: flange face on y = 0, stem down to y = -h.
     static SectionOutline tee(double h, double b, double t1, double t2, double r);
 
+    // The polygon, counter-clockwise, each fillet drawn as a fine arc.
+    const QVector<QPointF>& points() const { return m_points; }
     double area() const { return m_area; }
     double centroidX() const { return m_cx; }
     double centroidY() const { return m_cy; }

@@ -43,7 +43,8 @@ Outline ellipse(double a, double b, int points)
 
 } // namespace
 
-class TestTorsionSolver : public QObject {
+class TestTorsionSolver : public QObject
+{
     Q_OBJECT
 private slots:
     void closedForms_data();
@@ -65,11 +66,11 @@ void TestTorsionSolver::closedForms_data()
     QTest::newRow("rectangle 2:1") << rectangle(2, 1, 0) << 1.0 / 32 << rectangleConstant(2, 1) << tolerance;
     QTest::newRow("strip 10:1 along x") << rectangle(10, 1, 0) << 1.0 / 32 << rectangleConstant(10, 1) << tolerance;
     QTest::newRow("strip 10:1 along y") << rectangle(1, 10, 0) << 1.0 / 32 << rectangleConstant(10, 1) << tolerance;
-    QTest::newRow("strip 10:1 at 30°, sloped edges") << rectangle(10, 1, 30) << 1.0 / 32 << rectangleConstant(10, 1)
-                                                     << tolerance;
+    QTest::newRow("strip 10:1 at 30°, sloped edges")
+        << rectangle(10, 1, 30) << 1.0 / 32 << rectangleConstant(10, 1) << tolerance;
     // J = π a³ b³ / (a² + b²); the polygon of 20000 points is within 1e-7 of the curve.
-    QTest::newRow("ellipse 10 × 3, curved edge") << ellipse(10, 3, 20000) << 6.0 / 32
-                                                 << M_PI * 1000 * 27 / (100 + 9) << tolerance;
+    QTest::newRow("ellipse 10 × 3, curved edge")
+        << ellipse(10, 3, 20000) << 6.0 / 32 << M_PI * 1000 * 27 / (100 + 9) << tolerance;
     // J = √3 a⁴ / 80: three sharp corners of 60°.
     QTest::newRow("equilateral triangle") << Outline { { 0, 0 }, { 10, 0 }, { 5, 5 * std::sqrt(3.0) } }
                                           << 5 * std::sqrt(3.0) / 32 << std::sqrt(3.0) * 1e4 / 80 << tolerance;
@@ -83,10 +84,11 @@ void TestTorsionSolver::closedForms()
     QFETCH(double, tolerance);
     const TorsionSolver::Estimate estimate = TorsionSolver(outline).estimate(spacing);
     const double error = std::abs(estimate.torsionConstant - exact) / exact;
-    QVERIFY2(error < tolerance, qPrintable(QStringLiteral("J %1, exact %2, relative error %3")
-                                               .arg(estimate.torsionConstant, 0, 'g', 10)
-                                               .arg(exact, 0, 'g', 10)
-                                               .arg(error, 0, 'g', 3)));
+    QVERIFY2(error < tolerance,
+        qPrintable(QStringLiteral("J %1, exact %2, relative error %3")
+                       .arg(estimate.torsionConstant, 0, 'g', 10)
+                       .arg(exact, 0, 'g', 10)
+                       .arg(error, 0, 'g', 3)));
     // The extrapolation's own correction bounds its error.
     QVERIFY(std::abs(estimate.torsionConstant - exact) <= estimate.correction());
 }

@@ -25,7 +25,8 @@ const int kOnBoundary = -2; // inside, but on the outline within kOnOutline
 using Crossings = std::vector<double>;
 
 // Where a node lies on its grid line: inside or not, and its distances to the crossings either side.
-struct Span {
+struct Span
+{
     bool inside = false;
     double before = 0;
     double after = 0;
@@ -39,7 +40,8 @@ Span locate(const Crossings& crossings, double at)
     return { true, at - crossings[k - 1], crossings[k] - at };
 }
 
-struct Grid {
+struct Grid
+{
     double x0 = 0;
     double y0 = 0;
     double h = 0;
@@ -99,7 +101,8 @@ Grid makeGrid(const std::vector<TorsionSolver::Point>& outline, double h)
 
 // The discrete operator −Δ: a diagonal and up to four neighbours per unknown (kOutside where the
 // neighbour is the outline or a node on it, whose φ is 0).
-struct Operator {
+struct Operator
+{
     std::vector<double> diagonal;
     std::vector<std::array<int, 4>> neighbours;
     std::vector<std::array<double, 4>> weights;
@@ -171,7 +174,8 @@ int solveSystem(const Operator& op, const std::vector<double>& rhs, std::vector<
 // What one cut cell gathers, in the cell's own coordinates ξ, η ∈ [0, 1]: the area and first
 // moments of its part inside the outline (by Green's theorem over the oriented pieces of that
 // part's boundary), and the normal equations of a plane fitted to the known values of φ.
-struct CutCell {
+struct CutCell
+{
     double area = 0;
     double momentXi = 0;
     double momentEta = 0;

@@ -15,15 +15,18 @@
 // inner cells and fitted linearly to the corner and boundary values in the
 // cut ones. The error is then smooth in h², so a Richardson step over two
 // grids (h and h/2) removes its leading term.
-class TorsionSolver {
+class TorsionSolver
+{
 public:
-    struct Point {
+    struct Point
+    {
         double x;
         double y;
     };
 
     // One solution on one grid.
-    struct Solution {
+    struct Solution
+    {
         double torsionConstant = 0; // J in the outline's unit to the fourth power
         int unknowns = 0;
         int iterations = 0;
@@ -33,7 +36,8 @@ public:
     };
 
     // Two grids and their extrapolation.
-    struct Estimate {
+    struct Estimate
+    {
         double torsionConstant = 0; // (4 J(h/2) − J(h)) / 3
         double coarse = 0; // J(h)
         double fine = 0; // J(h/2)
