@@ -34,7 +34,8 @@ QPainterPath hollowPath(const QRectF& outer, qreal t, qreal r)
 }
 
 // A lipped C: web back on x = left, flanges of width b to the right, lips c long, inner bend radius r.
-struct LippedC {
+struct LippedC
+{
     qreal left = 0, top = 0, h = 0, b = 0, c = 0, t = 0, r = 0;
     QPainterPath path() const
     {
@@ -67,7 +68,8 @@ struct LippedC {
 
 // A lipped Z: web centred on x = web, top flange to the right and bottom flange to the left, each b wide
 // from the far face of the web to the outer face of its lip.
-struct LippedZ {
+struct LippedZ
+{
     qreal web = 0, top = 0, h = 0, b = 0, c = 0, t = 0, r = 0;
     QPainterPath path() const
     {
@@ -100,8 +102,8 @@ struct LippedZ {
 };
 
 // A leader onto a rounded corner at 45 degrees: from outside onto the outer arc of a convex corner.
-void drawCornerRadius(QPainter& painter, const QPointF& centre, qreal radius, qreal dx, qreal dy, qreal length,
-    const QString& strLetter)
+void drawCornerRadius(
+    QPainter& painter, const QPointF& centre, qreal radius, qreal dx, qreal dy, qreal length, const QString& strLetter)
 {
     const qreal s = 0.70710678;
     const QPointF tip(centre.x() + dx * radius * s, centre.y() + dy * radius * s);
@@ -111,7 +113,8 @@ void drawCornerRadius(QPainter& painter, const QPointF& centre, qreal radius, qr
 }
 
 // A dash-dot axis with its letter beyond the end b.
-void drawAxisLine(QPainter& painter, const QPointF& a, const QPointF& b, const QString& strLetter, const QPointF& letter)
+void drawAxisLine(
+    QPainter& painter, const QPointF& a, const QPointF& b, const QString& strLetter, const QPointF& letter)
 {
     drawCentreLine(painter, a, b);
     drawLetter(painter, letter, strLetter);
@@ -137,32 +140,32 @@ void drawHorizontal(QPainter& painter, qreal y, qreal left, qreal right, qreal f
 }
 
 // ---------------------------------------------------------------- hollow sections
-const ArtRegistrar hollowIcon(QStringLiteral("images/icons/cold_hollow.png"), kIconStrip, [](QPainter& painter) {
-    drawIconStrip(painter, hollowPath(QRectF(0, 3, 24, 18), 3.2, 5.5));
-});
+const ArtRegistrar hollowIcon(QStringLiteral("images/icons/cold_hollow.png"), kIconStrip,
+    [](QPainter& painter) { drawIconStrip(painter, hollowPath(QRectF(0, 3, 24, 18), 3.2, 5.5)); });
 
-const ArtRegistrar hollowSection(QStringLiteral("images/sections/cold_hollow.png"), kSectionSize, [](QPainter& painter) {
-    // Drawn as a 200 x 150 x 8 tube (1 px = 1.3 mm, wall thickened for legibility), outer radius 2t.
-    const QRectF outer(96, 62, 140, 190);
-    const qreal t = 12, r = 24;
-    const QPointF centre = outer.center();
-    drawAxisLine(painter, QPointF(outer.left() - 16, centre.y()), QPointF(outer.right() + 16, centre.y()),
-        QStringLiteral("x"), QPointF(outer.right() + 26, centre.y()));
-    drawAxisLine(painter, QPointF(centre.x(), outer.top() - 14), QPointF(centre.x(), outer.bottom() + 14),
-        QStringLiteral("y"), QPointF(centre.x() + 10, outer.bottom() + 24));
-    drawSection(painter, hollowPath(outer, t, r));
+const ArtRegistrar hollowSection(
+    QStringLiteral("images/sections/cold_hollow.png"), kSectionSize, [](QPainter& painter) {
+        // Drawn as a 200 x 150 x 8 tube (1 px = 1.3 mm, wall thickened for legibility), outer radius 2t.
+        const QRectF outer(96, 62, 140, 190);
+        const qreal t = 12, r = 24;
+        const QPointF centre = outer.center();
+        drawAxisLine(painter, QPointF(outer.left() - 16, centre.y()), QPointF(outer.right() + 16, centre.y()),
+            QStringLiteral("x"), QPointF(outer.right() + 26, centre.y()));
+        drawAxisLine(painter, QPointF(centre.x(), outer.top() - 14), QPointF(centre.x(), outer.bottom() + 14),
+            QStringLiteral("y"), QPointF(centre.x() + 10, outer.bottom() + 24));
+        drawSection(painter, hollowPath(outer, t, r));
 
-    drawVertical(painter, 48, outer.top(), outer.bottom(), outer.left(), QStringLiteral("H"));
-    drawHorizontal(painter, 34, outer.left(), outer.right(), outer.top(), QStringLiteral("B"));
-    // wall thickness on the right wall, below the axis
-    const qreal wallY = centre.y() + 46;
-    drawArrow(painter, QPointF(outer.right() - t - 22, wallY), QPointF(outer.right() - t, wallY));
-    drawArrow(painter, QPointF(outer.right() + 22, wallY), QPointF(outer.right(), wallY));
-    drawLetter(painter, QPointF(outer.right() + 20, wallY - 12), QStringLiteral("t"));
-    // outer corner radius, upper right
-    drawCornerRadius(painter, QPointF(outer.right() - r, outer.top() + r), r, 1, -1, 18, QStringLiteral("R"));
-    drawNote(painter, QRectF(0, 282, 292, 18), QStringLiteral("方管 H = B；R = 2t～3t"));
-});
+        drawVertical(painter, 48, outer.top(), outer.bottom(), outer.left(), QStringLiteral("H"));
+        drawHorizontal(painter, 34, outer.left(), outer.right(), outer.top(), QStringLiteral("B"));
+        // wall thickness on the right wall, below the axis
+        const qreal wallY = centre.y() + 46;
+        drawArrow(painter, QPointF(outer.right() - t - 22, wallY), QPointF(outer.right() - t, wallY));
+        drawArrow(painter, QPointF(outer.right() + 22, wallY), QPointF(outer.right(), wallY));
+        drawLetter(painter, QPointF(outer.right() + 20, wallY - 12), QStringLiteral("t"));
+        // outer corner radius, upper right
+        drawCornerRadius(painter, QPointF(outer.right() - r, outer.top() + r), r, 1, -1, 18, QStringLiteral("R"));
+        drawNote(painter, QRectF(0, 282, 292, 18), QStringLiteral("方管 H = B；R = 2t～3t"));
+    });
 
 // ---------------------------------------------------------------- lipped C and Z
 LippedC pictureC()

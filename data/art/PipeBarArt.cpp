@@ -84,14 +84,14 @@ const ArtRegistrar barIcon(QStringLiteral("images/icons/bar_round_square.png"), 
     [](QPainter& painter) { drawIconStrip(painter, roundSquareAndFlat()); });
 
 // Round and square bars above, the flat bar (b wide, t thick) below.
-const ArtRegistrar barSection(QStringLiteral("images/sections/bar_round_square.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar barSection(
+    QStringLiteral("images/sections/bar_round_square.png"), QSize(292, 312), [](QPainter& painter) {
         const QPointF round(76, 112);
         drawCutSection(painter, circlePath(round, 46));
         drawDiameter(painter, round, 46, 42, QStringLiteral("d"));
         const QRectF square(176, 66, 92, 92);
-        drawCutSection(painter, polygonPath({ square.topLeft(), square.topRight(), square.bottomRight(),
-                                    square.bottomLeft() }));
+        drawCutSection(
+            painter, polygonPath({ square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft() }));
         drawExtension(painter, QPointF(square.left(), square.top() - 4), QPointF(square.left(), 36));
         drawExtension(painter, QPointF(square.right(), square.top() - 4), QPointF(square.right(), 36));
         drawDimension(painter, QPointF(square.left(), 42), QPointF(square.right(), 42));
@@ -100,7 +100,8 @@ const ArtRegistrar barSection(QStringLiteral("images/sections/bar_round_square.p
         drawNote(painter, QRectF(146, 170, 146, 18), QStringLiteral("方钢"));
 
         const QRectF flat(40, 204, 196, 34);
-        drawCutSection(painter, polygonPath({ flat.topLeft(), flat.topRight(), flat.bottomRight(), flat.bottomLeft() }));
+        drawCutSection(
+            painter, polygonPath({ flat.topLeft(), flat.topRight(), flat.bottomRight(), flat.bottomLeft() }));
         drawExtension(painter, QPointF(flat.left(), flat.bottom() + 4), QPointF(flat.left(), flat.bottom() + 24));
         drawExtension(painter, QPointF(flat.right(), flat.bottom() + 4), QPointF(flat.right(), flat.bottom() + 24));
         drawDimension(painter, QPointF(flat.left(), flat.bottom() + 18), QPointF(flat.right(), flat.bottom() + 18));
@@ -125,23 +126,22 @@ QPainterPath ribbedSection(const QPointF& c, qreal radius)
 const ArtRegistrar rebarIcon(QStringLiteral("images/icons/rebar.png"), QSize(128, 32),
     [](QPainter& painter) { drawIconStrip(painter, ribbedSection(QPointF(12, 12), 10)); });
 
-const ArtRegistrar rebarSection(QStringLiteral("images/sections/rebar.png"), QSize(292, 312),
-    [](QPainter& painter) {
-        const QPointF c(146, 120);
-        drawCutSection(painter, ribbedSection(c, 62));
-        drawDiameter(painter, c, 62, 34, QStringLiteral("d"));
-        // A length of ribbed bar below the section.
-        const QRectF bar(30, 228, 232, 30);
-        QPainterPath length;
-        length.addRect(bar);
-        for (qreal x = bar.left() + 12; x < bar.right() - 8; x += 22) {
-            QPainterPath rib;
-            rib.addPolygon(QPolygonF({ QPointF(x, bar.top() - 4), QPointF(x + 7, bar.top() - 4),
-                QPointF(x + 13, bar.bottom() + 4), QPointF(x + 6, bar.bottom() + 4) }));
-            length = length.united(rib);
-        }
-        drawSection(painter, length);
-        drawNote(painter, QRectF(0, 272, 292, 18), QStringLiteral("d为公称直径"));
-    });
+const ArtRegistrar rebarSection(QStringLiteral("images/sections/rebar.png"), QSize(292, 312), [](QPainter& painter) {
+    const QPointF c(146, 120);
+    drawCutSection(painter, ribbedSection(c, 62));
+    drawDiameter(painter, c, 62, 34, QStringLiteral("d"));
+    // A length of ribbed bar below the section.
+    const QRectF bar(30, 228, 232, 30);
+    QPainterPath length;
+    length.addRect(bar);
+    for (qreal x = bar.left() + 12; x < bar.right() - 8; x += 22) {
+        QPainterPath rib;
+        rib.addPolygon(QPolygonF({ QPointF(x, bar.top() - 4), QPointF(x + 7, bar.top() - 4),
+            QPointF(x + 13, bar.bottom() + 4), QPointF(x + 6, bar.bottom() + 4) }));
+        length = length.united(rib);
+    }
+    drawSection(painter, length);
+    drawNote(painter, QRectF(0, 272, 292, 18), QStringLiteral("d为公称直径"));
+});
 
 } // namespace

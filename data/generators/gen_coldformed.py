@@ -312,7 +312,7 @@ def open_row(kind, dims):
     else:
         half = math.hypot((ix - iy) / 2, ixy)
         i_max, i_min = (ix + iy) / 2 + half, (ix + iy) / 2 - half
-        theta = 0.5 * math.atan2(2 * ixy, ix - iy)  # the major axis x0 from the x axis
+        theta = 0.5 * math.atan2(-2 * ixy, ix - iy)  # the major axis x0 from the x axis
         ux, uy = math.cos(theta), math.sin(theta)
         pts = solid['extremes']
         row.update(Wy=two(iy / (b - t / 2) / 1e3), Ixy=two(ixy / 1e4), Ix0=two(i_max / 1e4), Iy0=two(i_min / 1e4),

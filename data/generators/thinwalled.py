@@ -10,7 +10,7 @@ x = 0 with the top flange towards +x. Both are centred on y = 0 (H vertical).
 """
 import math
 
-ARC_CHORDS = 64
+ARC_CHORDS = 360
 
 
 class Solid:
