@@ -168,49 +168,14 @@ const ArtRegistrar hollowSection(
     });
 
 // ---------------------------------------------------------------- lipped C and Z
-LippedC pictureC()
-{
-    LippedC c;
-    c.left = 58;
-    c.top = 64;
-    c.h = 186;
-    c.b = 60;
-    c.c = 28;
-    c.t = 8;
-    c.r = 12;
-    return c;
-}
-
-LippedZ pictureZ()
-{
-    LippedZ z;
-    z.web = 228;
-    z.top = 64;
-    z.h = 186;
-    z.b = 54;
-    z.c = 28;
-    z.t = 8;
-    z.r = 12;
-    return z;
-}
+// The picture's C and Z: left (web), top, H, B, C, t, r in pixels, with r = 2t as in the tables.
+const LippedC kPictureC { 58, 64, 186, 60, 38, 8, 16 };
+const LippedZ kPictureZ { 228, 64, 186, 54, 38, 8, 16 };
 
 QPainterPath openIcon()
 {
-    LippedC c;
-    c.h = 20;
-    c.b = 9;
-    c.c = 4;
-    c.t = 2;
-    c.r = 1.2;
-    LippedZ z;
-    z.web = 20;
-    z.h = 20;
-    z.b = 9;
-    z.c = 4;
-    z.t = 2;
-    z.r = 1.2;
-    QPainterPath path = c.path();
-    path.addPath(z.path());
+    QPainterPath path = LippedC { 0, 0, 20, 9, 4, 2, 1.2 }.path();
+    path.addPath(LippedZ { 20, 0, 20, 9, 4, 2, 1.2 }.path());
     return path;
 }
 
@@ -218,8 +183,8 @@ const ArtRegistrar openIconArt(QStringLiteral("images/icons/cold_open.png"), kIc
     [](QPainter& painter) { drawIconStrip(painter, openIcon()); });
 
 const ArtRegistrar openSection(QStringLiteral("images/sections/cold_open.png"), kSectionSize, [](QPainter& painter) {
-    const LippedC c = pictureC();
-    const LippedZ z = pictureZ();
+    const LippedC& c = kPictureC;
+    const LippedZ& z = kPictureZ;
     const qreal mid = c.top + c.h / 2, bottom = c.top + c.h;
     const qreal x0 = c.left + 22; // the centroid of the C lies at X0 = 0.37 B
     drawAxisLine(painter, QPointF(c.left - 10, mid), QPointF(c.left + c.b + 10, mid), QStringLiteral("x"),
