@@ -1,6 +1,6 @@
 -- Column labels of the torsion and warping constants: It, the St Venant
--- torsion constant; Iw, the warping constant; e0, the distance from the
--- centroid to the shear centre (the quantities of GB 50017's stability checks).
+-- torsion constant; Iw, the warping constant; e0, the distance of the shear
+-- centre from the centre line of the web (channels and lipped C).
 INSERT INTO HEADERNAMES ("INDEX", HEADERNAME) VALUES
     ('It', 'It(cm⁴)'),
     ('Iw', 'Iw(cm⁶)'),

@@ -143,11 +143,11 @@ def gb706_u():
         rows.append([10201, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
                                              v['Iy1'], v['gx'], v['gy'], v['Wx'], v['Wy'], v['Z0'], wpx, wpy])
         rows[-1] += [sig(torsion.torsion_constant('U', r[1:7]), 3), sig(torsion.channel_thin_walled(h, b, d, t)[1], 3),
-                     fixed(torsion.channel_e0(h, b, d, t, float(v['Z0'])), 2)]
+                     fixed(torsion.channel_thin_walled(h, b, d, t)[0], 2)]
     notes += TORSION_NOTES + [
         'Iw and e0 of the thin-walled channel (flanges b\' = b - d/2 wide and t thick, web h\' = h - t high and d thick):',
-        'e = 3 b\'^2 t / (6 b\' t + h\' d) from the web centre line, Iw = t b\'^3 h\'^2 (3 b\' t + 2 h\' d) / (12 (6 b\' t + h\' d));',
-        'e0 = Z0 + e - d/2 with the printed Z0: the distance from the centroid to the shear centre, as GB 50017 uses it.']
+        'e0 = 3 b\'^2 t / (6 b\' t + h\' d), the distance of the shear centre from the web\'s centre line (behind the web),',
+        'Iw = t b\'^3 h\'^2 (3 b\' t + 2 h\' d) / (12 (6 b\' t + h\' d)) about the shear centre.']
     write('GB706_U', ['SUBTYPEID', 'DESIG', 'h', 'b', 'd', 't', 'r', 'r1', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'Iy1',
                       'gx', 'gy', 'Wx', 'Wy', 'Z0', 'Wpx', 'Wpy'] + ['It', 'Iw', 'e0'], rows, notes)
 

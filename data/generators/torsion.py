@@ -74,9 +74,3 @@ def channel_thin_walled(h, b, d, t):
     tf, tw = t / 10, d / 10
     denominator = 6 * bf * tf + hw * tw
     return 3 * bf * bf * tf / denominator, tf * bf ** 3 * hw ** 2 * (3 * bf * tf + 2 * hw * tw) / (12 * denominator)
-
-
-def channel_e0(h, b, d, t, z0):
-    """e0 in cm as GB 50017 uses it: the distance from the centroid to the shear centre. The centroid
-    lies z0 (cm) inside the web's back, the shear centre outside it, e - d/2 behind the back."""
-    return z0 + channel_thin_walled(h, b, d, t)[0] - d / 20

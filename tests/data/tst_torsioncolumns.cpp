@@ -6,6 +6,7 @@
 #include "CatalogueCheck.h"
 #include "SectionOutline.h"
 #include "TestMain.h"
+#include "ThinWalledLine.h"
 #include "TorsionSolver.h"
 
 #include <QtMath>
@@ -64,61 +65,6 @@ double freePlate(double b, double t)
 double taperedPlate(double w, double t0, double t1)
 {
     return w * (std::pow(t1, 4) - std::pow(t0, 4)) / (12 * (t1 - t0));
-}
-
-// Shear centre and warping constant of an open thin-walled section: straight walls along a chain of
-// centre-line points with one thickness each, the sectorial coordinate integrated along the chain.
-struct ThinWalled
-{
-    double shearCentreX = 0;
-    double shearCentreY = 0;
-    double warping = 0;
-};
-
-ThinWalled thinWalled(const QVector<QPointF>& chain, const QVector<double>& thickness)
-{
-    const int walls = thickness.size();
-    // ∫ f g t ds along a wall where f and g run linearly from f0, g0 to f1, g1.
-    const auto product = [](double length, double t, double f0, double f1, double g0, double g1) {
-        return length * t * (2 * f0 * g0 + f0 * g1 + f1 * g0 + 2 * f1 * g1) / 6;
-    };
-    QVector<double> length(walls);
-    double area = 0, sx = 0, sy = 0;
-    for (int i = 0; i < walls; ++i) {
-        length[i] = QLineF(chain[i], chain[i + 1]).length();
-        area += length[i] * thickness[i];
-        sx += length[i] * thickness[i] * (chain[i].x() + chain[i + 1].x()) / 2;
-        sy += length[i] * thickness[i] * (chain[i].y() + chain[i + 1].y()) / 2;
-    }
-    const QPointF centroid(sx / area, sy / area);
-    QVector<QPointF> p;
-    for (const QPointF& point : chain)
-        p.append(point - centroid);
-    QVector<double> omega { 0 };
-    for (int i = 0; i < walls; ++i)
-        omega.append(omega[i] + p[i].x() * p[i + 1].y() - p[i + 1].x() * p[i].y());
-    double ix = 0, iy = 0, ixy = 0, iwx = 0, iwy = 0;
-    for (int i = 0; i < walls; ++i) {
-        const double l = length[i], t = thickness[i];
-        ix += product(l, t, p[i].y(), p[i + 1].y(), p[i].y(), p[i + 1].y());
-        iy += product(l, t, p[i].x(), p[i + 1].x(), p[i].x(), p[i + 1].x());
-        ixy += product(l, t, p[i].x(), p[i + 1].x(), p[i].y(), p[i + 1].y());
-        iwx += product(l, t, omega[i], omega[i + 1], p[i].x(), p[i + 1].x());
-        iwy += product(l, t, omega[i], omega[i + 1], p[i].y(), p[i + 1].y());
-    }
-    // The pole moved by (u, v) to the point about which ω is orthogonal to x and y.
-    const double det = ix * iy - ixy * ixy;
-    const double u = (iy * iwy - ixy * iwx) / det;
-    const double v = (ixy * iwy - ix * iwx) / det;
-    QVector<double> omegaS;
-    for (int i = 0; i <= walls; ++i)
-        omegaS.append(omega[i] - u * p[i].y() + v * p[i].x());
-    double square = 0, mean = 0;
-    for (int i = 0; i < walls; ++i) {
-        square += product(length[i], thickness[i], omegaS[i], omegaS[i + 1], omegaS[i], omegaS[i + 1]);
-        mean += length[i] * thickness[i] * (omegaS[i] + omegaS[i + 1]) / 2;
-    }
-    return { centroid.x() + u, centroid.y() + v, square - mean * mean / area };
 }
 
 // The outline of a table row and its thinnest wall (mm), as the stored values were solved.
@@ -236,7 +182,7 @@ void TestTorsionColumns::columnsOfEverySubType_data()
     const QStringList iw = it + QStringList { QStringLiteral("Iw") };
     QTest::newRow("I-beams") << 101 << QStringLiteral("GB706_I") << iw << QStringLiteral("It数值解");
     QTest::newRow("channels") << 102 << QStringLiteral("GB706_U") << iw + QStringList { QStringLiteral("e0") }
-                              << QStringLiteral("e0自形心起");
+                              << QStringLiteral("e0自腹板中线起");
     QTest::newRow("H-beams") << 111 << QStringLiteral("GB11263_H") << iw << QStringLiteral("It数值解");
     QTest::newRow("T-sections, Iw taken as 0") << 112 << QStringLiteral("GB11263_T") << it << QStringLiteral("Iw取0");
 }
@@ -366,7 +312,7 @@ void TestTorsionColumns::warpingOfIAndH()
 }
 
 // The thin-walled channel integrated as a chain of walls along its centre line: the shear centre lies
-// behind the web, e0 from the centroid (Z0 inside the web's back) to it.
+// behind the web, e0 from the web's centre line to it.
 void TestTorsionColumns::channelShearCentreAndWarping()
 {
     QStringList failures;
@@ -376,17 +322,17 @@ void TestTorsionColumns::channelShearCentreAndWarping()
         const double h = number(row, "h") / 10, b = number(row, "b") / 10, d = number(row, "d") / 10;
         const double t = number(row, "t") / 10;
         const double flange = b - d / 2, web = h - t;
-        const ThinWalled channel
-            = thinWalled({ { flange, web / 2 }, { 0, web / 2 }, { 0, -web / 2 }, { flange, -web / 2 } }, { t, d, t });
+        const ThinWalledLine channel({ { flange, web / 2 }, { 0, web / 2 }, { 0, -web / 2 }, { flange, -web / 2 } },
+            QVector<double> { t, d, t });
         const QString strDesignation = row.value(QStringLiteral("DESIG"));
-        if (channel.shearCentreX >= 0 || std::abs(channel.shearCentreY) > 1e-9)
+        if (channel.shearCentre().x() >= 0 || std::abs(channel.shearCentre().y()) > 1e-9)
             failures << strDesignation + QStringLiteral(": the shear centre is not behind the web");
-        const double e0 = number(row, "Z0") - d / 2 - channel.shearCentreX;
+        const double e0 = -channel.shearCentre().x();
         if (!roundsTo(row.value(QStringLiteral("e0")), e0))
             failures << mismatch(strDesignation + QStringLiteral(" e0"), row.value(QStringLiteral("e0")), e0);
-        if (!roundsToFigures(row.value(QStringLiteral("Iw")), channel.warping, 3))
+        if (!roundsToFigures(row.value(QStringLiteral("Iw")), channel.warpingConstant(), 3))
             failures << mismatch(
-                strDesignation + QStringLiteral(" Iw"), row.value(QStringLiteral("Iw")), channel.warping);
+                strDesignation + QStringLiteral(" Iw"), row.value(QStringLiteral("Iw")), channel.warpingConstant());
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
