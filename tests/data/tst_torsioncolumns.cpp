@@ -182,7 +182,7 @@ void TestTorsionColumns::columnsOfEverySubType_data()
     const QStringList iw = it + QStringList { QStringLiteral("Iw") };
     QTest::newRow("I-beams") << 101 << QStringLiteral("GB706_I") << iw << QStringLiteral("It数值解");
     QTest::newRow("channels") << 102 << QStringLiteral("GB706_U") << iw + QStringList { QStringLiteral("e0") }
-                              << QStringLiteral("e0自腹板中线起");
+                              << QStringLiteral("e0自腹板中线");
     QTest::newRow("H-beams") << 111 << QStringLiteral("GB11263_H") << iw << QStringLiteral("It数值解");
     QTest::newRow("T-sections, Iw taken as 0") << 112 << QStringLiteral("GB11263_T") << it << QStringLiteral("Iw取0");
 }
