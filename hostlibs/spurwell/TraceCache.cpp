@@ -1,10 +1,12 @@
 #include "TraceCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <sqlite3.h>
@@ -82,6 +84,18 @@ const char* const kInsert = "INSERT INTO UserTraceLog (UserName, Platform, Event
 const char* const kTrim
     = "DELETE FROM UserTraceLog WHERE ID NOT IN (SELECT ID FROM UserTraceLog ORDER BY ID DESC LIMIT ?)";
 
+// Retries a locked cache every millisecond until the deadline. SQLite's own
+// timeout sleeps ever longer between tries, so that writers that keep coming
+// back quickly can starve one that waits.
+int waitForLock(void* pDeadline, int)
+{
+    const auto deadline = *static_cast<const std::chrono::steady_clock::time_point*>(pDeadline);
+    if (std::chrono::steady_clock::now() >= deadline)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
 int run(sqlite3* pDb, const char* pSql)
 {
     return sqlite3_exec(pDb, pSql, nullptr, nullptr, nullptr) & 0xFF;
@@ -145,6 +159,7 @@ std::string TraceCache::filePath() const
 
 bool TraceCache::append(const Fields& fields)
 {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMs);
     const std::string strPath = filePath();
     if (strPath.empty())
         return false;
@@ -154,7 +169,7 @@ bool TraceCache::append(const Fields& fields)
         sqlite3* pDb = nullptr;
         int nCode = sqlite3_open_v2(strPath.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) & 0xFF;
         if (nCode == SQLITE_OK) {
-            sqlite3_busy_timeout(pDb, kBusyWaitMs);
+            sqlite3_busy_handler(pDb, waitForLock, &deadline);
             nCode = checkOnce(pDb, strPath);
         }
         if (nCode == SQLITE_OK)
