@@ -7,6 +7,7 @@ TESSALY_PACKAGES=(
     fonts-wqy-microhei
     xvfb xauth openbox x11-utils
     g++-mingw-w64-x86-64-posix
+    clang libclang-rt-14-dev
 )
 
 tessaly_install_packages() {
