@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QScriptEngine>
-#include <QSet>
 #include <QTimer>
 
 #include <cmath>
@@ -29,20 +28,11 @@ void WeldCalculation::setFormulas(const QMap<QString, QString>& formulas)
 
 bool WeldCalculation::isParameterName(const QString& strName)
 {
+    // A plain identifier; the engine itself knows its reserved words.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
-    static const QSet<QString> reserved { QStringLiteral("break"), QStringLiteral("case"), QStringLiteral("catch"),
-        QStringLiteral("class"), QStringLiteral("const"), QStringLiteral("continue"), QStringLiteral("debugger"),
-        QStringLiteral("default"), QStringLiteral("delete"), QStringLiteral("do"), QStringLiteral("else"),
-        QStringLiteral("enum"), QStringLiteral("export"), QStringLiteral("extends"), QStringLiteral("false"),
-        QStringLiteral("finally"), QStringLiteral("for"), QStringLiteral("function"), QStringLiteral("if"),
-        QStringLiteral("implements"), QStringLiteral("import"), QStringLiteral("in"), QStringLiteral("instanceof"),
-        QStringLiteral("interface"), QStringLiteral("let"), QStringLiteral("new"), QStringLiteral("null"),
-        QStringLiteral("package"), QStringLiteral("private"), QStringLiteral("protected"), QStringLiteral("public"),
-        QStringLiteral("return"), QStringLiteral("static"), QStringLiteral("super"), QStringLiteral("switch"),
-        QStringLiteral("this"), QStringLiteral("throw"), QStringLiteral("true"), QStringLiteral("try"),
-        QStringLiteral("typeof"), QStringLiteral("var"), QStringLiteral("void"), QStringLiteral("while"),
-        QStringLiteral("with"), QStringLiteral("yield") };
-    return identifier.match(strName).hasMatch() && !reserved.contains(strName);
+    return identifier.match(strName).hasMatch()
+        && QScriptEngine::checkSyntax(QStringLiteral("var ") + strName + QStringLiteral(";")).state()
+        == QScriptSyntaxCheckResult::Valid;
 }
 
 QString WeldCalculation::formatResult(double dValue)

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const QByteArray bytes(reinterpret_cast<const char*>(pData), int(nSize));
     queryAll(bytes);
 
-    static const QString strFile = QDir::tempPath() + QStringLiteral("/tessaly-fuzz-version-%1.bin")
-                                                          .arg(QCoreApplication::applicationPid());
+    static const QString strFile
+        = QDir::tempPath() + QStringLiteral("/tessaly-fuzz-version-%1.bin").arg(QCoreApplication::applicationPid());
     QFile file(strFile);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(bytes);
