@@ -16,13 +16,15 @@ const QSize kIconStrip(128, 32);
 const QSize kSectionSize(292, 312);
 
 // A corner of an outline and the radius of its fillet (0: sharp).
-struct Corner {
+struct Corner
+{
     QPointF point;
     qreal radius;
 };
 
 // A closed outline with its fillets, and where each fillet's arc lies, for the radius leaders.
-struct Outline {
+struct Outline
+{
     QPainterPath path;
     QVector<QPointF> arcMiddles;
     QVector<QPointF> arcCentres;
@@ -46,8 +48,8 @@ Outline roundedOutline(const QVector<Corner>& corners)
         if (radius > 0) {
             QLineF toPrev(corner, corners[(i + count - 1) % count].point);
             QLineF toNext(corner, corners[(i + 1) % count].point);
-            const qreal half = qDegreesToRadians(toPrev.angleTo(toNext) > 180 ? 360 - toPrev.angleTo(toNext)
-                                                                                 : toPrev.angleTo(toNext))
+            const qreal half = qDegreesToRadians(
+                                   toPrev.angleTo(toNext) > 180 ? 360 - toPrev.angleTo(toNext) : toPrev.angleTo(toNext))
                 / 2;
             const qreal tangent = radius / qTan(half);
             toPrev.setLength(tangent);
@@ -155,7 +157,8 @@ void drawOverall(QPainter& painter, const QRectF& box, qreal bottomFrom, const Q
 
 // ---------------------------------------------------------------- I-beam
 // Drawn at 1 px = 1 mm of a 200 x 130 beam, taper 1:6, t at a quarter of (b - d) from the toe.
-struct IBeamFigure {
+struct IBeamFigure
+{
     qreal cx = 160, top = 64, h = 190, b = 130, d = 14, t = 15, r = 10, r1 = 5;
     qreal toe() const { return t - (b - d) / 4 / 6; }
     qreal root() const { return t + (b - d) / 4 / 6; }
@@ -240,7 +243,8 @@ const ArtRegistrar hBeamSection(QStringLiteral("images/sections/h_beam.png"), kS
 });
 
 // ---------------------------------------------------------------- channel
-struct ChannelFigure {
+struct ChannelFigure
+{
     qreal left = 100, top = 64, h = 190, b = 100, d = 14, t = 16, r = 16, r1 = 8;
     Outline outline() const
     {
@@ -270,8 +274,8 @@ const ArtRegistrar channelSection(QStringLiteral("images/sections/channel.png"),
     drawAxis(painter, QPointF(z0, f.top - 10), QPointF(z0, bottom + 24), QStringLiteral("y"));
     drawSection(painter, outline.path);
 
-    drawOverall(painter, QRectF(QPointF(f.left, f.top), QPointF(rr, bottom)), f.left, QStringLiteral("h"),
-        QStringLiteral("b"));
+    drawOverall(
+        painter, QRectF(QPointF(f.left, f.top), QPointF(rr, bottom)), f.left, QStringLiteral("h"), QStringLiteral("b"));
 
     const qreal webY = mid + 40;
     drawThickness(painter, QPointF(f.left, webY), QPointF(f.left + f.d, webY), 20);
@@ -297,7 +301,8 @@ const ArtRegistrar channelSection(QStringLiteral("images/sections/channel.png"),
 });
 
 // ---------------------------------------------------------------- angle
-struct AngleFigure {
+struct AngleFigure
+{
     qreal heelX = 92, heelY = 250, big = 180, small = 120, d = 18, r = 16, r1 = 6;
     Outline outline() const
     {
@@ -357,7 +362,8 @@ const ArtRegistrar angleSection(QStringLiteral("images/sections/angle.png"), kSe
 });
 
 // ---------------------------------------------------------------- cut T
-struct TeeFigure {
+struct TeeFigure
+{
     qreal cx = 156, top = 72, h = 170, b = 160, t1 = 14, t2 = 18, r = 14;
     Outline outline() const
     {

@@ -165,8 +165,8 @@ SectionOutline SectionOutline::channel(double h, double b, double d, double t, d
 
 SectionOutline SectionOutline::angle(double bigLeg, double smallLeg, double d, double r, double r1)
 {
-    return SectionOutline({ { 0, 0, 0 }, { smallLeg, 0, 0 }, { smallLeg, d, r1 }, { d, d, r }, { d, bigLeg, r1 },
-        { 0, bigLeg, 0 } });
+    return SectionOutline(
+        { { 0, 0, 0 }, { smallLeg, 0, 0 }, { smallLeg, d, r1 }, { d, d, r }, { d, bigLeg, r1 }, { 0, bigLeg, 0 } });
 }
 
 SectionOutline SectionOutline::hBeam(double h, double b, double t1, double t2, double r)

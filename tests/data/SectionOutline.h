@@ -5,7 +5,8 @@
 
 // The outline of a rolled section as a fine polygon (mm) with its fillets and
 // flange tapers, and the properties integrated over it. Counter-clockwise.
-class SectionOutline {
+class SectionOutline
+{
 public:
     // I-beam: flange taper 1:6, t measured at a quarter of (b - d) from the toe. Centred on the origin.
     static SectionOutline iBeam(double h, double b, double d, double t, double r, double r1);
@@ -32,7 +33,8 @@ public:
     double plasticModulus(bool bAboutX) const;
 
 private:
-    struct Corner {
+    struct Corner
+    {
         double x;
         double y;
         double radius;
