@@ -192,14 +192,13 @@ void TestNormTable::failedStep_data()
     QTest::newRow("a column entry that is a recursive query")
         << 22 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
         << QStringLiteral("R22");
-    QTest::newRow("a column entry that is an expression")
-        << 23 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
-        << QStringLiteral("R23");
+    QTest::newRow("a column entry that is an expression") << 23 << QString() << QStringLiteral("get normData error")
+                                                          << previousHeaders << previousRows << QStringLiteral("R23");
     QTest::newRow("a column entry holding an argument marker")
         << 24 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
         << QStringLiteral("R24");
-    QTest::newRow("an empty column entry") << 25 << QString() << QStringLiteral("get normData error")
-                                           << previousHeaders << previousRows << QStringLiteral("R25");
+    QTest::newRow("an empty column entry") << 25 << QString() << QStringLiteral("get normData error") << previousHeaders
+                                           << previousRows << QStringLiteral("R25");
     QTest::newRow("header names: new rows headed by column names, new remark")
         << 2 << QStringLiteral("DROP TABLE HEADERNAMES") << QStringLiteral("get headernames error")
         << QStringList { QStringLiteral("C") } << QStringList { QStringLiteral("c2") } << QStringLiteral("R2");
