@@ -1,3 +1,5 @@
+#include "ProgramCommandLine.h"
+#include "ProgramDesktop.h"
 #include "VelQtTranslation.h"
 #include "VelSMMainWindow.h"
 
@@ -5,10 +7,13 @@
 
 int main(int argc, char* argv[])
 {
-    // The menu icons take their "@2x" pictures on high-density screens.
+    if (ProgramCommandLine::answer(argc, argv))
+        return 0;
+    // The menu and window icons take their "@2x" pictures on high-density screens.
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     VelQtTranslation::install(&app);
+    ProgramDesktop::apply();
     VelSMMainWindow window;
     window.startUp();
     window.show();

@@ -9,8 +9,27 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 #include <cstdio>
+
+namespace {
+
+bool writeSvg(const ArtItem& item, const QString& strPath)
+{
+    QSvgGenerator generator;
+    generator.setFileName(strPath);
+    generator.setSize(item.size);
+    generator.setViewBox(QRect(QPoint(0, 0), item.size));
+    generator.setTitle(QFileInfo(strPath).completeBaseName());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    item.draw(painter);
+    return painter.end() && QFileInfo(strPath).size() > 0;
+}
+
+} // namespace
 
 QList<ArtItem>& artItems()
 {
@@ -45,14 +64,22 @@ int ArtKit::run(int argc, char* argv[], const QString& strQrcPrefix)
     const QDir outputDir(QString::fromLocal8Bit(argv[1]));
     QString strQrc = QStringLiteral("<RCC>\n  <qresource prefix=\"%1\">\n").arg(strQrcPrefix);
     for (const ArtItem& item : artItems()) {
+        const QString strPath = outputDir.filePath(item.strFile);
+        QDir().mkpath(QFileInfo(strPath).absolutePath());
+        if (item.strFile.endsWith(QLatin1String(".svg"))) {
+            // Vector pictures are for the desktop, not for the program's resources.
+            if (!writeSvg(item, strPath)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(strPath));
+                return 1;
+            }
+            continue;
+        }
         for (int nScale : { 1, 2 }) {
             const QString strFile = nScale == 1 ? item.strFile : TessPixmap::doubleDensityPath(item.strFile);
             QImage image;
             render(item.strFile, image, nScale);
-            const QString strPath = outputDir.filePath(strFile);
-            QDir().mkpath(QFileInfo(strPath).absolutePath());
-            if (!image.save(strPath, "PNG")) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(strPath));
+            if (!image.save(outputDir.filePath(strFile), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(outputDir.filePath(strFile)));
                 return 1;
             }
             strQrc += QStringLiteral("    <file>%1</file>\n").arg(strFile.toHtmlEscaped());
