@@ -1,7 +1,7 @@
 #include "VelSMDataViewFindNoDataWidget.h"
-#include "TessPixmap.h"
 
 #include "CommunitySite.h"
+#include "TessPixmap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

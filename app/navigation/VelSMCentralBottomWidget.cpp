@@ -1,7 +1,7 @@
 #include "VelSMCentralBottomWidget.h"
-#include "TessPixmap.h"
 #include "ZColumnPainter.h"
 
+#include "TessPixmap.h"
 #include "VelCommonIntf.h"
 #include "VelSMCalcResultWidget.h"
 #include "VelSMDataViewWidget.h"

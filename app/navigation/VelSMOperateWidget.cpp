@@ -1,8 +1,8 @@
 #include "VelSMOperateWidget.h"
-#include "TessPixmap.h"
 #include "ZColumnPainter.h"
 
 #include "LumUserDataLogUtils.h"
+#include "TessPixmap.h"
 #include "VelOperateButtonListWidget.h"
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "VelScrollWidget.h"

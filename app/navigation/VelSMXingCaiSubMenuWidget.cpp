@@ -1,7 +1,7 @@
 #include "VelSMXingCaiSubMenuWidget.h"
-#include "TessPixmap.h"
 #include "ZColumnPainter.h"
 
+#include "TessPixmap.h"
 #include "VelSubMenuItemButton.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "VelSMCartoonWindow.h"
-#include "TessPixmap.h"
 
+#include "TessPixmap.h"
 #include "ZClickLabel.h"
 
 VelSMCartoonWindow::VelSMCartoonWindow(QWidget* parent)

@@ -1,8 +1,8 @@
 #include "VelSMStatusWidget.h"
-#include "TessPixmap.h"
 #include "ZColumnPainter.h"
 
 #include "LumHostSettings.h"
+#include "TessPixmap.h"
 #include "ZClickLabel.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "ZCustomDlgTitleWidget.h"
-#include "TessPixmap.h"
 #include "ZColumnPainter.h"
 
 #include "CommunitySite.h"
 #include "LumBrowser.h"
 #include "LumUserDataLogUtils.h"
+#include "TessPixmap.h"
 #include "VelSMDrawLineMenu.h"
 #include "ZClickLabel.h"
 #include "ZCustomButton.h"
