@@ -4,12 +4,13 @@ TESSALY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qtbase5-dev qtscript5-dev libqt5webkit5-dev libqt5sql5-sqlite
     libsqlite3-dev libx11-dev
-    fonts-wqy-microhei
+    fonts-wqy-microhei qttranslations5-l10n
     xvfb xauth openbox x11-utils
     g++-mingw-w64-x86-64-posix
     python3 clang-format
     libqt5svg5-dev
     dpkg-dev file lintian desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 
 tessaly_install_packages() {

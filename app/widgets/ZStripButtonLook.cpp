@@ -1,5 +1,7 @@
 #include "ZStripButtonLook.h"
 
+#include "TessPixmap.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
@@ -7,17 +9,30 @@
 void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, int nStateCount)
 {
     m_strip = QPixmap();
+    m_bStripRead = false;
     m_strStripPath = strPath;
     if (strPath.isEmpty()) {
         m_nFrameCount = 0;
         return;
     }
     m_nFrameCount = nStateCount == 0 ? 4 : nStateCount;
-    // A picture that cannot be read counts as empty, as a failed load would.
-    const QSize size = QImageReader(strPath).size().expandedTo(QSize(0, 0));
-    m_nFrameWidth = size.width() / m_nFrameCount;
-    m_nFrameHeight = size.height();
+    // Frame sizes are logical pixels, whatever the density of the strip: the
+    // plain picture's, read from its header. Without one the strip is read now.
+    QSize stripSize = QImageReader(strPath).size();
+    if (!stripSize.isValid())
+        stripSize = TessPixmap::logicalSize(strip());
+    m_nFrameWidth = stripSize.width() / m_nFrameCount;
+    m_nFrameHeight = stripSize.height();
     pButton->setFixedSize(m_nFrameWidth, m_nFrameHeight);
+}
+
+const QPixmap& ZStripButtonLook::strip() const
+{
+    if (!m_bStripRead) {
+        m_strip = TessPixmap::load(m_strStripPath);
+        m_bStripRead = true;
+    }
+    return m_strip;
 }
 
 ZStripButtonLook::State ZStripButtonLook::state(const QPushButton* pButton, bool bSelected) const
@@ -67,15 +82,16 @@ bool ZStripButtonLook::paintBody(QPushButton* pButton, State state) const
 {
     QPainter painter(pButton);
     if (m_nFrameCount > 0) {
-        if (m_strip.isNull())
-            m_strip.load(m_strStripPath);
+        const QPixmap& picture = strip();
         pButton->setAutoFillBackground(false);
         if (m_nFrameCount == 1) {
-            painter.drawPixmap(pButton->rect(), m_strip);
+            painter.drawPixmap(pButton->rect(), picture);
         } else {
+            // The source rectangle is in the strip's own (device) pixels.
             const int nFrame = frameForState(state, m_nFrameCount);
-            painter.drawPixmap(
-                pButton->rect(), m_strip, QRect(nFrame * m_nFrameWidth, 0, m_nFrameWidth, m_nFrameHeight));
+            const qreal dRatio = picture.devicePixelRatio();
+            painter.drawPixmap(QRectF(pButton->rect()), picture,
+                QRectF(nFrame * m_nFrameWidth * dRatio, 0, m_nFrameWidth * dRatio, m_nFrameHeight * dRatio));
         }
         return true;
     }

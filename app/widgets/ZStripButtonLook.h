@@ -49,6 +49,9 @@ public:
     QColor textColor() const { return m_textColor; }
 
 private:
+    // The strip (or its "@2x" twin), read on first use.
+    const QPixmap& strip() const;
+
     bool m_bPressed = false;
     bool m_bHovered = false;
     bool m_bHandCursor = true;
@@ -56,8 +59,8 @@ private:
     int m_nFrameHeight = 0;
     int m_nFrameCount = 0;
     QString m_strStripPath;
-    // Empty until first painted.
     mutable QPixmap m_strip;
+    mutable bool m_bStripRead = false;
     QCursor m_hoverCursor { Qt::PointingHandCursor };
     QColor m_textColor { Qt::black };
     QColor m_hoverBackground;
