@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // The quick-search box. It holds the search hint as real (grey) text, which a
-// mouse click clears; the arrow keys also steer the drop-down list.
+// mouse click clears and the first typed character replaces; the arrow keys also
+// steer the drop-down list.
 class VelSMLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 };

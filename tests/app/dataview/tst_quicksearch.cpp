@@ -40,7 +40,7 @@ void typeText(QWidget* pWidget, const QString& strText)
 }
 
 const QString kGreen = QStringLiteral("<font color=green>");
-const QString kMarked = QStringLiteral("ZClickLabel {background-color: #e6edf2}");
+const QString kMarked = QStringLiteral("ZClickLabel {background-color: #c4d7ff}");
 const QString kUnmarked = QStringLiteral("ZClickLabel {background-color: white}");
 
 } // namespace
@@ -137,7 +137,7 @@ void TestQuickSearch::matches()
     QFETCH(QString, strTyped);
     QFETCH(QStringList, expectedRows);
     typeText(m_pLineEdit, strTyped);
-    QCOMPARE(m_pLineEdit->text(), VelSMLineEdit::searchHint() + strTyped); // typing keeps the hint text
+    QCOMPARE(m_pLineEdit->text(), strTyped); // the first typed character replaces the hint
     m_pLineEdit->setText(strTyped);
     QStringList actual;
     for (ZClickLabel* pRow : rows())
