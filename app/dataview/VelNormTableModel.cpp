@@ -84,6 +84,13 @@ int compareKeys(const SortKey& a, const SortKey& b)
 VelNormTableModel::VelNormTableModel(QObject* parent)
     : QSqlQueryModel(parent)
 {
+    // setQuery resets the model before it takes the new query, and leaves out
+    // fetchMore for one it refuses (inactive or forward-only): the old rows go at
+    // that reset, so a refused query shows none.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!m_bOwnReset)
+            clearStore();
+    });
 }
 
 int VelNormTableModel::rowCount(const QModelIndex& parent) const
@@ -125,18 +132,6 @@ void VelNormTableModel::fetchMore(const QModelIndex& parent)
     readQuery();
 }
 
-void VelNormTableModel::queryChange()
-{
-    // setQuery leaves out fetchMore for a query it refuses (inactive or forward-only)
-    // and then shows no rows.
-    if (!m_bQueryRead && !m_rows.isEmpty()) {
-        beginResetModel();
-        clearStore();
-        endResetModel();
-    }
-    m_bQueryRead = false;
-}
-
 void VelNormTableModel::readQuery()
 {
     clearStore();
@@ -151,16 +146,7 @@ void VelNormTableModel::readQuery()
     }
     // The values live on in the store; the statement need not.
     rows.finish();
-    m_bQueryRead = true;
     rebuildShownRows();
-}
-
-void VelNormTableModel::clear()
-{
-    beginResetModel();
-    clearStore();
-    QSqlQueryModel::clear();
-    endResetModel();
 }
 
 void VelNormTableModel::clearStore()
@@ -266,7 +252,9 @@ void VelNormTableModel::rebuildShownRows()
 
 void VelNormTableModel::showRows()
 {
+    m_bOwnReset = true;
     beginResetModel();
     rebuildShownRows();
     endResetModel();
+    m_bOwnReset = false;
 }

@@ -41,7 +41,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
-    void clear() override;
     // Qt's entry to sortBy (for a view with sorting enabled).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -67,9 +66,6 @@ public:
     int sortColumn() const { return m_nSortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
-protected:
-    void queryChange() override;
-
 private:
     void readQuery();
     void clearStore();
@@ -86,5 +82,5 @@ private:
     RowPredicate m_rowFilter;
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    bool m_bQueryRead = false;
+    bool m_bOwnReset = false;
 };
