@@ -159,6 +159,16 @@ void VelTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
         pBar->setValue(pBar->value() - nCovered);
 }
 
+QModelIndex VelTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+    // A key that leads into the frozen column (Home, or Left from column 1) also
+    // brings back the columns beside it; a click there keeps what is in sight.
+    if (next.isValid() && next.column() == 0 && (cursorAction == MoveHome || currentIndex().column() != 0))
+        horizontalScrollBar()->setValue(0);
+    return next;
+}
+
 void VelTableView::updateFrozenGeometry()
 {
     if (!m_pFrozenView)

@@ -693,6 +693,14 @@ void TestDataView::frozenColumnClicks()
     QTest::keyClick(m_pTable, Qt::Key_Right);
     QCOMPARE(m_pTable->currentIndex(), m_pTable->model()->index(2, 1));
     QVERIFY(m_pTable->visualRect(m_pTable->currentIndex()).left() >= m_pTable->columnWidth(0));
+    // Keys back into it bring back the columns beside it.
+    for (Qt::Key key : { Qt::Key_Left, Qt::Key_Home }) {
+        pAcross->setValue(pAcross->maximum());
+        m_pTable->setCurrentIndex(m_pTable->model()->index(2, key == Qt::Key_Left ? 1 : 9));
+        QTest::keyClick(m_pTable, key);
+        QCOMPARE(m_pTable->currentIndex(), designation);
+        QCOMPARE(pAcross->value(), 0);
+    }
 }
 
 void TestDataView::noCellUnderFrozenColumn()
