@@ -1,4 +1,5 @@
--- Meanings of the column symbols, in the terms of GB/T 706 and GB/T 11263. Only
+-- Meanings of the column symbols, in the terms of GB/T 706 and GB/T 11263 (It,
+-- Iw and e0: St Venant torsion constant, warping constant, shear-centre distance). Only
 -- symbols that mean the same in every table that shows them: b, d, r, r1 and B
 -- name different parts of a beam, a channel and an angle, and labels made of
 -- words (截面面积, 外径D, ...) explain themselves.
@@ -31,4 +32,9 @@ INSERT INTO HEADERMEANINGS ("INDEX", MEANING) VALUES
     ('X0', '重心距离'),
     ('Y0', '重心距离'),
     ('Cx', '重心距离'),
-    ('TANA', '主轴倾角的正切');
+    ('TANA', '主轴倾角的正切'),
+    ('Ixy', '惯性积'),
+    ('Wymax', '截面模数'),
+    ('It', '扭转常数'),
+    ('Iw', '翘曲常数'),
+    ('e0', '剪心距离');
