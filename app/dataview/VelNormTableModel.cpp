@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QtMath>
 
 #include <algorithm>
 #include <numeric>
@@ -65,7 +66,8 @@ SortKey sortKey(const QString& strCell)
         return key;
     bool bNumber = false;
     key.dValue = key.strText.toDouble(&bNumber);
-    key.kind = bNumber ? SortKey::Number : SortKey::Text;
+    // "nan" and "inf" read as numbers but have no place among them.
+    key.kind = bNumber && qIsFinite(key.dValue) ? SortKey::Number : SortKey::Text;
     return key;
 }
 

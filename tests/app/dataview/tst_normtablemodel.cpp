@@ -18,6 +18,7 @@ const QList<QStringList> kRows {
     { QStringLiteral("I9"), QStringLiteral(""), QStringLiteral("c") },
     { QStringLiteral("20×3"), QStringLiteral("237"), QStringLiteral("B") },
     { QStringLiteral("I020"), QStringLiteral("-1"), QStringLiteral("—") },
+    { QStringLiteral("I7"), QStringLiteral("nan"), QStringLiteral("nan") },
 };
 
 QStringList designations(const VelNormTableModel& model)
@@ -65,7 +66,7 @@ void TestNormTableModel::init()
             query.bindValue(c, row.at(c).isNull() ? QVariant(QVariant::String) : QVariant(row.at(c)));
         QVERIFY(query.exec());
     }
-    for (int i = 0; i < 994; ++i) {
+    for (int i = 0; i < 1000 - kRows.size(); ++i) {
         query.bindValue(0, QStringLiteral("X%1").arg(i));
         query.bindValue(1, QString::number(i));
         query.bindValue(2, QString());
@@ -99,7 +100,7 @@ void TestNormTableModel::readsOnce()
     QCOMPARE(model.rowCount(), 1000);
     QCOMPARE(model.sourceRowCount(), 1000);
     QVERIFY(!model.canFetchMore(QModelIndex()));
-    QCOMPARE(model.index(999, 0).data().toString(), QStringLiteral("X993"));
+    QCOMPARE(model.index(999, 0).data().toString(), QStringLiteral("X992"));
     QCOMPARE(model.sourceValues(1), (QStringList { QStringLiteral("I100"), QStringLiteral("9.5"), QString() }));
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("DESIG"));
     QVERIFY(!model.query().isActive()); // the statement is done with
@@ -121,28 +122,16 @@ void TestNormTableModel::sorted_data()
     QTest::addColumn<int>("nColumn");
     QTest::addColumn<int>("nOrder");
     QTest::addColumn<QStringList>("expected");
-    // Numbers by value, equal ones in catalogue order; empty cells last either way.
-    QTest::newRow("numbers ascending") << 1 << int(Qt::AscendingOrder)
-                                       << QStringList { QStringLiteral("I020"), QStringLiteral("I100"),
-                                              QStringLiteral("I20a"), QStringLiteral("20×3"), QStringLiteral("I20b"),
-                                              QStringLiteral("I9") };
-    QTest::newRow("numbers descending") << 1 << int(Qt::DescendingOrder)
-                                        << QStringList { QStringLiteral("I20b"), QStringLiteral("I20a"),
-                                               QStringLiteral("20×3"), QStringLiteral("I100"), QStringLiteral("I020"),
-                                               QStringLiteral("I9") };
+    auto list = [](const char* pNames) { return QString::fromUtf8(pNames).split(QLatin1Char(' ')); };
+    // Numbers by value, equal ones in catalogue order; "nan" among the texts; empty cells last either way.
+    QTest::newRow("numbers ascending") << 1 << int(Qt::AscendingOrder) << list("I020 I100 I20a 20×3 I20b I7 I9");
+    QTest::newRow("numbers descending") << 1 << int(Qt::DescendingOrder) << list("I20b I20a 20×3 I100 I020 I7 I9");
     // Digit runs by value, letters ignoring case.
-    QTest::newRow("designations ascending")
-        << 0 << int(Qt::AscendingOrder)
-        << QStringList { QStringLiteral("20×3"), QStringLiteral("I9"), QStringLiteral("I020"), QStringLiteral("I20a"),
-               QStringLiteral("I20b"), QStringLiteral("I100") };
+    QTest::newRow("designations ascending") << 0 << int(Qt::AscendingOrder) << list("20×3 I7 I9 I020 I20a I20b I100");
     QTest::newRow("texts descending, empty last")
-        << 2 << int(Qt::DescendingOrder)
-        << QStringList { QStringLiteral("I020"), QStringLiteral("I9"), QStringLiteral("I20a"), QStringLiteral("20×3"),
-               QStringLiteral("I20b"), QStringLiteral("I100") };
+        << 2 << int(Qt::DescendingOrder) << list("I020 I7 I9 I20a 20×3 I20b I100");
     QTest::newRow("no such column: standard order")
-        << 7 << int(Qt::AscendingOrder)
-        << QStringList { QStringLiteral("I20a"), QStringLiteral("I100"), QStringLiteral("I20b"), QStringLiteral("I9"),
-               QStringLiteral("20×3"), QStringLiteral("I020") };
+        << 7 << int(Qt::AscendingOrder) << list("I20a I100 I20b I9 20×3 I020 I7");
 }
 
 void TestNormTableModel::sorted()
