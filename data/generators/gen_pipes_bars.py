@@ -5,48 +5,30 @@ Values that the standards print (rebar) are stored as printed. Everything else
 is computed from the listed dimensions by the standards' own formulas and
 rounded as they round (GB/T 8170, half-even):
   pipe mass      W = 0.0246615 (D - S) S kg/m, 3 decimals below 1 kg/m, else 2
-  bar mass       0.006165 d^2 (round) and 0.00785 a^2 (square) kg/m, 3 significant figures
+  bar mass       0.006165 d^2 (round) and 0.00785 a^2 (square) kg/m, 3 significant figures, an exact
+                 half rounded up as GB/T 702 and GB/T 1499 print it (d 10: 0.6165 -> 0.617)
   computed extras (area, I, W, i) 4 significant figures, surface per metre
   3 decimals, surface per tonne 3 significant figures (from the unrounded values).
-Run from anywhere: python3 data/generators/gen_pipes_bars.py
+Run from anywhere: python3 data/generators/gen_pipes_bars.py [output folder, default data/catalogue/tables]
 """
 import math
 import os
-from decimal import Decimal, ROUND_HALF_EVEN
+import sys
+from decimal import Decimal, ROUND_HALF_UP
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue', 'tables')
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rounding import fixed, sig  # noqa: E402
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue',
+                                                          'tables')
 TIMES = '\u00d7'
 PHI = '\u03a6'
 
 
-def fixed(x, decimals):
-    q = Decimal(1).scaleb(-decimals)
-    return str(Decimal(x).quantize(q, rounding=ROUND_HALF_EVEN))
-
-
-def sig(x, figures):
-    if x == 0:
-        return '0'
-    exponent = math.floor(math.log10(abs(x)))
-    decimals = figures - 1 - exponent
-    d = Decimal(x)
-    if decimals >= 0:
-        text = fixed(x, decimals)
-        # rounding may carry into a new digit (9.996 -> 10.00): keep the figures
-        if len(text.replace('.', '').lstrip('0')) > figures and decimals > 0:
-            text = fixed(x, decimals - 1)
-        return text
-    # never round away integer digits: large values keep them all
-    return fixed(x, 0)
-
-
-def num(text):
-    return text if '.' not in text else text.rstrip('0').rstrip('.') if text.endswith('.0') else text
-
-
 def pipe_mass(D, S):
     w = Decimal('0.0246615') * (Decimal(D) - Decimal(S)) * Decimal(S)
-    return str(w.quantize(Decimal('0.001') if w < 1 else Decimal('0.01'), rounding=ROUND_HALF_EVEN)), float(w)
+    return fixed(w, 3 if w < 1 else 2), float(w)
 
 
 def pipe_row(subtype, desig, D, S, extra=()):
@@ -57,9 +39,9 @@ def pipe_row(subtype, desig, D, S, extra=()):
     inertia = math.pi * (Df ** 4 - d ** 4) / 64  # mm^4
     g_text, g = pipe_mass(D, S)
     surf = math.pi * Df / 1000
-    return [str(subtype), desig, *extra, D, S, sig(area / 100, 4), g_text, fixed(surf, 3),
-            sig(surf / g * 1000, 3), sig(inertia / 1e4, 4), sig(math.sqrt(inertia / area) / 10, 4),
-            sig(2 * inertia / Df / 1e3, 4)]
+    return [str(subtype), desig, *extra, D, S, sig(area / 100, 4, whole=True), g_text, fixed(surf, 3),
+            sig(surf / g * 1000, 3, whole=True), sig(inertia / 1e4, 4, whole=True),
+            sig(math.sqrt(inertia / area) / 10, 4, whole=True), sig(2 * inertia / Df / 1e3, 4, whole=True)]
 
 
 def write(name, notes, header, rows):
@@ -129,7 +111,13 @@ BAR_SIZES = ['5.5', '6', '6.5', '7', '8', '9', '10', '11', '12', '13', '14', '15
              '130', '135', '140', '145', '150', '155', '160', '165', '170', '180', '190', '200', '210',
              '220', '230', '240', '250', '260', '270', '280', '290', '300', '310']
 SQUARE_MAX = 200
-ROUND_BAR_MASS = 0.006165
+ROUND_BAR_MASS = Decimal('0.006165')
+SQUARE_BAR_MASS = Decimal('0.00785')
+
+
+def bar_mass(factor, size):
+    # exact in decimal: the masses of 10, 100 (round) and 30 (square) end in an exact half
+    return sig(factor * Decimal(size) ** 2, 3, ROUND_HALF_UP, whole=True)
 
 
 def bar_rows():
@@ -138,12 +126,12 @@ def bar_rows():
         x = float(d)
         area = math.pi * x * x / 4
         # GB/T 702 weighs round bars as 0.006165 d² (Φ5.5 0.186, Φ29 5.18), a shade under 0.00785 π d²/4.
-        rows.append(['12401', PHI + d, d, '', sig(area / 100, 4), sig(ROUND_BAR_MASS * x * x, 3)])
+        rows.append(['12401', PHI + d, d, '', sig(area / 100, 4, whole=True), bar_mass(ROUND_BAR_MASS, d)])
     for a in BAR_SIZES:
         x = float(a)
         if x > SQUARE_MAX:
             break
-        rows.append(['12402', a + TIMES + a, '', a, sig(x * x / 100, 4), sig(0.00785 * x * x, 3)])
+        rows.append(['12402', a + TIMES + a, '', a, sig(x * x / 100, 4, whole=True), bar_mass(SQUARE_BAR_MASS, a)])
     return rows
 
 
@@ -178,7 +166,8 @@ if __name__ == '__main__':
         PIPE_HEADER[:2] + ['DN', 'DOUT', 'TWALL'] + PIPE_HEADER[4:], welded_rows())
     write('GB702_BAR.csv', [
         'Hot-rolled round (12401) and square (12402) bars, sizes of GB/T 702-2017 Table 1.',
-        'Generated by data/generators/gen_pipes_bars.py: mass 0.006165 d^2 (round) or 0.00785 a^2 (square), 3 s.f.;',
+        'Generated by data/generators/gen_pipes_bars.py: mass 0.006165 d^2 (round) or 0.00785 a^2 (square), 3 s.f.,',
+        'an exact half rounded up as the standards print d 10 (0.617; 30x30 7.065 -> 7.07, mended from 7.06);',
         'area to 4 significant figures.'],
         ['SUBTYPEID', 'DESIG', 'DIA', 'ASIDE', 'A', 'G'], bar_rows())
     write('GB1499_REBAR.csv', [

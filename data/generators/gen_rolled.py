@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the normative tables of the hot-rolled profiles (GB/T 706, GB/T 11263)
-into data/catalogue/tables/ as CSV text:  python3 gen_rolled.py
+into data/catalogue/tables/ (or the folder given) as CSV text:  python3 gen_rolled.py [folder]
 
 Printed values are kept as printed; what the standards leave to computation
 (plastic moduli, surface per tonne, the angles' section properties) is
@@ -13,34 +13,17 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-from decimal import Decimal, ROUND_DOWN, ROUND_HALF_EVEN, ROUND_HALF_UP
+from decimal import ROUND_DOWN, ROUND_HALF_UP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outline  # noqa: E402
+from rounding import fixed, sig  # noqa: E402
 from gb706_printed import CHANNELS, I_BEAMS  # noqa: E402
 from gb11263_dims import H_ROWS, T_ROWS  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue', 'tables')
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue',
+                                                          'tables')
 TIMES = '\u00d7'
-
-
-def sig(value, digits, mode=ROUND_HALF_EVEN, max_decimals=None):
-    """value to digits significant figures, as text (no exponent)."""
-    if value == 0:
-        return '0'
-    exponent = math.floor(math.log10(abs(value)))
-    decimals = digits - 1 - exponent
-    if max_decimals is not None:
-        decimals = min(decimals, max_decimals)
-    quantum = Decimal(1).scaleb(-decimals)
-    text = Decimal(repr(value)).quantize(quantum, rounding=mode)
-    if decimals < 0:
-        return str(int(text))
-    return format(text, 'f')
-
-
-def fixed(value, decimals, mode=ROUND_HALF_EVEN):
-    return format(Decimal(repr(value)).quantize(Decimal(1).scaleb(-decimals), rounding=mode), 'f')
 
 
 def dims_text(value):
