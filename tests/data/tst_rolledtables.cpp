@@ -48,7 +48,8 @@ double lastUnit(const QString& strText)
 // Collects the cells of a table that disagree with their recomputed values.
 constexpr double kKnownDeviation = 0.08;
 
-class Checker {
+class Checker
+{
 public:
     explicit Checker(const Row& row)
         : m_row(row)
@@ -123,12 +124,18 @@ QStringList knownDeviations(const QString& strTable, const QString& strDesignati
     const QStringList ix { QStringLiteral("Ix"), QStringLiteral("gx"), QStringLiteral("Wx") };
     const QStringList iy { QStringLiteral("Iy"), QStringLiteral("gy"), QStringLiteral("Wy"), QStringLiteral("Iy1") };
     static const QHash<QString, QStringList> s_deviations {
-        { QStringLiteral("GB706_I 25b"), iy }, { QStringLiteral("GB706_I 28b"), iy },
-        { QStringLiteral("GB706_I 32b"), iy }, { QStringLiteral("GB706_I 32c"), iy },
-        { QStringLiteral("GB706_I 50c"), ix }, { QStringLiteral("GB706_I 56b"), iy },
-        { QStringLiteral("GB706_I 56c"), iy }, { QStringLiteral("GB706_I 63b"), iy },
-        { QStringLiteral("GB706_I 63c"), iy }, { QStringLiteral("GB706_U 25b"), ix },
-        { QStringLiteral("GB706_U 25c"), ix + iy }, { QStringLiteral("GB706_U 32c"), iy },
+        { QStringLiteral("GB706_I 25b"), iy },
+        { QStringLiteral("GB706_I 28b"), iy },
+        { QStringLiteral("GB706_I 32b"), iy },
+        { QStringLiteral("GB706_I 32c"), iy },
+        { QStringLiteral("GB706_I 50c"), ix },
+        { QStringLiteral("GB706_I 56b"), iy },
+        { QStringLiteral("GB706_I 56c"), iy },
+        { QStringLiteral("GB706_I 63b"), iy },
+        { QStringLiteral("GB706_I 63c"), iy },
+        { QStringLiteral("GB706_U 25b"), ix },
+        { QStringLiteral("GB706_U 25c"), ix + iy },
+        { QStringLiteral("GB706_U 32c"), iy },
     };
     return s_deviations.value(strTable + QLatin1Char(' ') + strDesignation);
 }
@@ -185,13 +192,15 @@ QStringList checkVariants(const QVector<Row>& rows, const QStringList& sameColum
         const Row& base = first.value(strSize);
         for (const QString& strColumn : sameColumns) {
             if (row.value(strColumn) != base.value(strColumn))
-                failures << row.value(QStringLiteral("DESIG")) + QStringLiteral(": ") + strColumn + QStringLiteral(" differs from its size's first row");
+                failures << row.value(QStringLiteral("DESIG")) + QStringLiteral(": ") + strColumn
+                        + QStringLiteral(" differs from its size's first row");
         }
         const auto outstand = [](const Row& r) {
             return r.value(QStringLiteral("b")).toDouble() - r.value(QStringLiteral("d")).toDouble();
         };
         if (std::abs(outstand(row) - outstand(base)) > 1e-9)
-            failures << row.value(QStringLiteral("DESIG")) + QStringLiteral(": b - d differs from its size's first row");
+            failures << row.value(QStringLiteral("DESIG"))
+                    + QStringLiteral(": b - d differs from its size's first row");
     }
     return failures;
 }
@@ -212,7 +221,8 @@ QString joined(const QStringList& parts)
 
 } // namespace
 
-class TestRolledTables : public QObject {
+class TestRolledTables : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -244,7 +254,8 @@ void TestRolledTables::iBeams()
 {
     const QVector<Row> rows = readRows(QStringLiteral("GB706_I"));
     QCOMPARE(rows.size(), 45);
-    verifyNone(checkVariants(rows, { QStringLiteral("h"), QStringLiteral("t"), QStringLiteral("r"), QStringLiteral("r1") }));
+    verifyNone(
+        checkVariants(rows, { QStringLiteral("h"), QStringLiteral("t"), QStringLiteral("r"), QStringLiteral("r1") }));
     verifyNone(checkRows(rows, [](Checker& c) {
         const double h = c["h"], b = c["b"], d = c["d"], t = c["t"], r = c["r"], r1 = c["r1"];
         c.setKnownDeviations(knownDeviations(QStringLiteral("GB706_I"), c.designation()));
@@ -254,7 +265,7 @@ void TestRolledTables::iBeams()
         const double area = (h * d + 2 * t * (b - d) + 0.577213 * (r * r - r1 * r1)) / 100;
         c.rounded("A", area);
         c.rounded("G", kMassPerCm2 * area);
-        const SectionOutline outline = SectionOutline::iBeam(h, b, d, t, r, r1);
+        const SectionOutline outline(RolledOutline::iBeam(h, b, d, t, r, r1));
         c.rounded("SURF", outline.perimeter() / 1000, 1.5);
         checkAxes(c, outline, h / 2, b / 2, 0.021);
         checkPlastic(c, outline);
@@ -268,7 +279,8 @@ void TestRolledTables::channels()
 {
     const QVector<Row> rows = readRows(QStringLiteral("GB706_U"));
     QCOMPARE(rows.size(), 41);
-    verifyNone(checkVariants(rows, { QStringLiteral("h"), QStringLiteral("t"), QStringLiteral("r"), QStringLiteral("r1") }));
+    verifyNone(
+        checkVariants(rows, { QStringLiteral("h"), QStringLiteral("t"), QStringLiteral("r"), QStringLiteral("r1") }));
     verifyNone(checkRows(rows, [](Checker& c) {
         const double h = c["h"], b = c["b"], d = c["d"], t = c["t"], r = c["r"], r1 = c["r1"];
         c.require(std::abs(r1 - r / 2) <= 0.05 + 1e-9, QStringLiteral("r1 is not r/2"));
@@ -277,7 +289,7 @@ void TestRolledTables::channels()
         // 2016 areas: exact, taper 1:10; masses: the 2008 area formula (16b 19.8, 22b 28.5).
         c.rounded("A", (h * d + 2 * t * (b - d) + 0.338847 * (r * r - r1 * r1)) / 100);
         c.rounded("G", 0.00785 * (h * d + 2 * t * (b - d) + 0.349 * (r * r - r1 * r1)));
-        const SectionOutline outline = SectionOutline::channel(h, b, d, t, r, r1);
+        const SectionOutline outline(RolledOutline::channel(h, b, d, t, r, r1));
         const double area = outline.area() / 100;
         const double z0 = outline.centroidX() / 10;
         c.rounded("SURF", outline.perimeter() / 1000, 1.5);
@@ -315,7 +327,7 @@ void TestRolledTables::angles()
         const double old = (straight + 0.215 * (r * r - 2 * r1 * r1)) / 100;
         c.roundedAny("A", { exact, old });
         c.rounded("G", 0.785 * old);
-        const SectionOutline outline = SectionOutline::angle(big, small, d, r, r1);
+        const SectionOutline outline(RolledOutline::angle(big, small, d, r, r1));
         c.rounded("SURF", outline.perimeter() / 1000, 0.6);
         checkSurfacePerTonne(c);
         const double area = outline.area() / 100;
@@ -341,8 +353,9 @@ void TestRolledTables::angles()
             const double alpha = std::atan(c["TANA"]);
             QPointF axis;
             double minor = -1;
-            for (const QPointF& candidate : { QPointF(std::cos(alpha), std::sin(alpha)), QPointF(std::cos(alpha), -std::sin(alpha)),
-                     QPointF(std::sin(alpha), std::cos(alpha)), QPointF(-std::sin(alpha), std::cos(alpha)) }) {
+            for (const QPointF& candidate :
+                { QPointF(std::cos(alpha), std::sin(alpha)), QPointF(std::cos(alpha), -std::sin(alpha)),
+                    QPointF(std::sin(alpha), std::cos(alpha)), QPointF(-std::sin(alpha), std::cos(alpha)) }) {
                 const double moment = ix * candidate.x() * candidate.x() + iy * candidate.y() * candidate.y()
                     - 2 * ixy * candidate.x() * candidate.y();
                 if (minor < 0 || std::abs(moment - iu) < std::abs(minor - iu)) {
@@ -363,9 +376,9 @@ void TestRolledTables::angles()
         }
     }));
     for (const Row& row : table) {
-        const QString strExpected = bEqual
-            ? joined({ row.value(QStringLiteral("b")), row.value(QStringLiteral("d")) })
-            : joined({ row.value(QStringLiteral("BB")), row.value(QStringLiteral("b")), row.value(QStringLiteral("d")) });
+        const QString strExpected = bEqual ? joined({ row.value(QStringLiteral("b")), row.value(QStringLiteral("d")) })
+                                           : joined({ row.value(QStringLiteral("BB")), row.value(QStringLiteral("b")),
+                                               row.value(QStringLiteral("d")) });
         QCOMPARE(row.value(QStringLiteral("DESIG")), strExpected);
     }
 }
@@ -383,7 +396,7 @@ void TestRolledTables::hBeams()
         c.rounded("A", area, r == 8 ? 1.5 : 0.51);
         // The masses are those of the unrounded area; HW498×432×45×70 prints 605 for 604.49.
         c.rounded("G", kMassPerCm2 * area, c.designation() == QStringLiteral("HW498×432×45×70") ? 1.0 : 0.5);
-        const SectionOutline outline = SectionOutline::hBeam(h, b, t1, t2, r);
+        const SectionOutline outline(RolledOutline::hBeam(h, b, t1, t2, r));
         c.rounded("SURF", outline.perimeter() / 1000, 0.6);
         checkAxes(c, outline, h / 2, b / 2, 0.005);
         checkPlastic(c, outline);
@@ -391,8 +404,8 @@ void TestRolledTables::hBeams()
     }));
     for (const Row& row : rows) {
         const QString strExpected = series.value(row.value(QStringLiteral("SUBTYPEID")).toInt())
-            + joined({ row.value(QStringLiteral("HH")), row.value(QStringLiteral("BB")), row.value(QStringLiteral("t1")),
-                row.value(QStringLiteral("t2")) });
+            + joined({ row.value(QStringLiteral("HH")), row.value(QStringLiteral("BB")),
+                row.value(QStringLiteral("t1")), row.value(QStringLiteral("t2")) });
         QCOMPARE(row.value(QStringLiteral("DESIG")), strExpected);
     }
 }
@@ -408,7 +421,7 @@ void TestRolledTables::tees()
         const double h = c["h"], b = c["BB"], t1 = c["t1"], t2 = c["t2"], r = c["r"];
         c.rounded("A", (t1 * (h - t2) + b * t2 + 0.429 * r * r) / 100, 1.0);
         c.rounded("G", kMassPerCm2 * c["A"]);
-        const SectionOutline outline = SectionOutline::tee(h, b, t1, t2, r);
+        const SectionOutline outline(RolledOutline::tee(h, b, t1, t2, r));
         const double cx = -outline.centroidY() / 10;
         c.rounded("SURF", outline.perimeter() / 1000, 0.6);
         c.near("Cx", cx, 0.005);
