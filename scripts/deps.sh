@@ -2,6 +2,7 @@
 # build and the tests need, when any is missing.
 TESSALY_PACKAGES=(
     cmake ninja-build g++ pkg-config
+    python3
     qtbase5-dev qtscript5-dev libqt5webkit5-dev libqt5sql5-sqlite
     libsqlite3-dev libx11-dev
     fonts-wqy-microhei

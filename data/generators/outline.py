@@ -173,18 +173,25 @@ def _area_moment(poly, axis):
 
 def plastic_modulus(poly, axis):
     """Sum of first moments of the areas either side of the equal-area axis (mm^3)."""
-    total, _ = _area_moment(poly, axis)
+    total, moment = _area_moment(poly, axis)
     coord = (lambda p: p[1]) if axis == 'x' else (lambda p: p[0])
-    lo = min(coord(p) for p in poly)
-    hi = max(coord(p) for p in poly)
-    for _ in range(200):
-        mid = (lo + hi) / 2
-        a_above, _ = _area_moment(_clip(poly, lambda p: coord(p) - mid), axis)
-        if a_above > total / 2:
-            lo = mid
-        else:
-            hi = mid
-    pna = (lo + hi) / 2
+
+    def above(level):
+        return _area_moment(_clip(poly, lambda p: coord(p) - level), axis)[0]
+
+    # A section symmetric about the axis through its centroid has its equal-area axis there; the others
+    # (a T about x, a channel about y) are bisected down to the last bits of a double.
+    pna = moment / total
+    if abs(above(pna) - total / 2) > 1e-12 * total:
+        lo = min(coord(p) for p in poly)
+        hi = max(coord(p) for p in poly)
+        for _ in range(64):
+            mid = (lo + hi) / 2
+            if above(mid) > total / 2:
+                lo = mid
+            else:
+                hi = mid
+        pna = (lo + hi) / 2
     a1, m1 = _area_moment(_clip(poly, lambda p: coord(p) - pna), axis)
     a2, m2 = _area_moment(_clip(poly, lambda p: pna - coord(p)), axis)
     return (m1 - pna * a1) - (m2 - pna * a2)
