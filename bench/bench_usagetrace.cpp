@@ -1,4 +1,5 @@
 #include "LumUserDataLogUtils.h"
+#include "TessPlatform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QCoreApplication app(argc, argv);
-    const QString strLibrary = QCoreApplication::applicationDirPath() + QStringLiteral("/libSpurwell.so");
+    const QString strLibrary = TessPlatform::programLibraryPath(QStringLiteral("Spurwell"));
     using UploadFn = int (*)(const char16_t*, const char16_t*, const char16_t*, const char16_t*, const char16_t*,
         const char16_t*, const char16_t*);
     const auto upload = reinterpret_cast<UploadFn>(QLibrary::resolve(strLibrary, "UploadUserTraceInfo"));
@@ -39,7 +40,6 @@ int main(int argc, char* argv[])
     const double dEvent = double(timer.nsecsElapsed()) / kEvents;
 
     std::printf("cache insert alone (floor): %.1f us per event\n", dFloor / 1000.0);
-    std::printf("usage event, whole path:    %.1f us per event, %.2f x the floor\n", dEvent / 1000.0,
-        dEvent / dFloor);
+    std::printf("usage event, whole path:    %.1f us per event, %.2f x the floor\n", dEvent / 1000.0, dEvent / dFloor);
     return 0;
 }

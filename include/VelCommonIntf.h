@@ -17,7 +17,8 @@ class QWidget;
 
 // Hears the section picture's messages ("ready" once every input box holds a
 // value). Owned by the program; the library only keeps a pointer.
-class VelSectionCalcCallbackHandler : public QObject {
+class VelSectionCalcCallbackHandler : public QObject
+{
     Q_OBJECT
 public:
     explicit VelSectionCalcCallbackHandler(QObject* parent = nullptr)
@@ -30,7 +31,8 @@ public:
 
 // The section picture with its input boxes, created by the library as a child
 // of the widget the program passes in; the parent owns and frees it.
-class VelHanJieWidget : public QLabel {
+class VelHanJieWidget : public QLabel
+{
     Q_OBJECT
 public:
     explicit VelHanJieWidget(QWidget* parent = nullptr)
@@ -45,7 +47,8 @@ public:
 
 // The library's interface object. getVelCommonIntf() hands out one per call;
 // it is never destroyed, hence no public (virtual) destructor.
-class VelCommonIntf {
+class VelCommonIntf
+{
 public:
     virtual QJsonArray getXingCaiSectionList() = 0;
     virtual QJsonArray getHanJieSectionList() = 0;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // What the program needs from the operating system, behind one small interface.
@@ -22,8 +24,15 @@ bool openUrlInFallbackBrowser(const QString& strUrl);
 // non-loopback interface that is up and running, on Windows IsNetworkAlive.
 bool isNetworkAlive();
 
+// Fixes the answer of isNetworkAlive for tests, so that code which decides on
+// the network can be tried both ways on any machine; nullopt restores the probe.
+void setNetworkAliveOverride(std::optional<bool> alive);
+
 // File name of a shared library built from the target baseName
 // ("libTesscore.so" here, "Tesscore.dll" on Windows).
 QString sharedLibraryFileName(const QString& strBaseName);
+
+// Full path (native separators) of that library in the program's own directory.
+QString programLibraryPath(const QString& strBaseName);
 
 } // namespace TessPlatform

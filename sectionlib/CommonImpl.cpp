@@ -20,8 +20,8 @@ QJsonArray CommonImpl::getHanJieSectionList()
     return sectionList(0);
 }
 
-QJsonArray CommonImpl::listRecords(
-    const QString& strQuery, const QString& strFailureMessage, const std::function<QJsonObject(const QSqlQuery&)>& toRecord)
+QJsonArray CommonImpl::listRecords(const QString& strQuery, const QString& strFailureMessage,
+    const std::function<QJsonObject(const QSqlQuery&)>& toRecord)
 {
     SectionDb::openSectionDb();
     QJsonArray records;

@@ -10,7 +10,8 @@ class QSqlQuery;
 
 // The library's interface object. It keeps no state: every operation asks
 // Section.db afresh through the one default connection.
-class CommonImpl final : public VelCommonIntf {
+class CommonImpl final : public VelCommonIntf
+{
 public:
     QJsonArray getXingCaiSectionList() override;
     QJsonArray getHanJieSectionList() override;

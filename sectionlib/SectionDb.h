@@ -6,12 +6,14 @@
 
 // The library's one connection to Section.db (Qt's default connection) and the
 // way every catalogue query runs and reports failure.
-class SectionDb {
+class SectionDb
+{
 public:
     // The directory of the running program; Section.db and the pictures live there.
     static QString programDirPath();
 
-    // Registers the default connection anew and opens programDirPath()/Section.db.
+    // Opens programDirPath()/Section.db afresh on the default connection,
+    // registered on first use.
     // A failed open is reported with "error open db!".
     static void openSectionDb();
 

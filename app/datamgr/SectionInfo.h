@@ -4,7 +4,8 @@
 #include <QString>
 
 // One category (welded item or profile) as the program holds it.
-struct SectionInfo {
+struct SectionInfo
+{
     QString name;
     int index = -1;
     int id = -1;
@@ -13,7 +14,8 @@ struct SectionInfo {
 };
 
 // One profile sub-type.
-struct SubTypeInfo {
+struct SubTypeInfo
+{
     QString name;
     int index = -1;
     int id = -1;

@@ -3,8 +3,6 @@
 #include "TessPlatform.h"
 #include "VelCommonIntf.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -26,8 +24,7 @@ int intField(const QJsonObject& object, const QString& strKey)
     return value.isDouble() ? static_cast<int>(value.toDouble()) : -1;
 }
 
-template <typename Record, typename Reader>
-void readRecords(const QJsonArray& array, QList<Record>& list, Reader read)
+template <typename Record, typename Reader> void readRecords(const QJsonArray& array, QList<Record>& list, Reader read)
 {
     for (const QJsonValue& element : array) {
         if (element.isObject())
@@ -69,11 +66,15 @@ VelSMDataMgr::VelSMDataMgr()
     loadLibrary();
 }
 
+VelSMDataMgr::VelSMDataMgr(VelCommonIntf* pInterface, QObject* parent)
+    : QObject(parent)
+    , m_pInterface(pInterface)
+{
+}
+
 void VelSMDataMgr::loadLibrary()
 {
-    const QString strPath = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator()
-        + TessPlatform::sharedLibraryFileName(QStringLiteral("Tesscore"));
-    m_pLibrary = new QLibrary(strPath, this);
+    m_pLibrary = new QLibrary(TessPlatform::programLibraryPath(QStringLiteral("Tesscore")), this);
     if (!m_pLibrary->load())
         return;
     auto getIntf = reinterpret_cast<GetVelCommonIntfFunction>(m_pLibrary->resolve(TESSALY_COMMON_INTF_EXPORT_NAME));

@@ -13,10 +13,16 @@ class QWidget;
 // The program's one door to Tesscore: loads the library once, turns its JSON
 // records into lists sorted by display order and forwards everything else.
 // Without the library every answer is empty, -1 or null.
-class VelSMDataMgr : public QObject {
+class VelSMDataMgr : public QObject
+{
     Q_OBJECT
 public:
+    // The process's manager over the library beside the program, loaded on first use.
     static VelSMDataMgr* getInstance();
+
+    // A manager over an interface the caller keeps alive (a test's fake library);
+    // nullptr behaves as a missing library.
+    explicit VelSMDataMgr(VelCommonIntf* pInterface, QObject* parent = nullptr);
 
     void getHanJieList(QList<SectionInfo>& list);
     void getXingCaiList(QList<SectionInfo>& list);

@@ -8,7 +8,8 @@
 // table holds all its rows (QSqlQueryModel alone fetches them in batches of 256) and
 // keeps them when a later library call registers the database connection anew,
 // which finalises the statement the rows came from.
-class VelNormTableModel : public QSqlQueryModel {
+class VelNormTableModel : public QSqlQueryModel
+{
     Q_OBJECT
 public:
     explicit VelNormTableModel(QObject* parent = nullptr);

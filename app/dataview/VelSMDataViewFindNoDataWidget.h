@@ -7,7 +7,8 @@ class QTextBrowser;
 
 // Takes the place of the normative table when a search finds no row: a picture
 // and one of two messages, chosen and filled by the table view.
-class VelSMDataViewFindNoDataWidget : public QWidget {
+class VelSMDataViewFindNoDataWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMDataViewFindNoDataWidget(QWidget* parent = nullptr);

@@ -7,7 +7,8 @@ class ZClickLabel;
 
 // The drop-down list of the quick search: at most ten clickable sub-type names,
 // one of which the arrow keys may mark. A plain container: it shows no text itself.
-class VelSMDataViewSearchResultWidget : public QLabel {
+class VelSMDataViewSearchResultWidget : public QLabel
+{
     Q_OBJECT
 public:
     explicit VelSMDataViewSearchResultWidget(QWidget* parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "LumUserDataLogUtils.h"
 #include "VelNormTableModel.h"
-#include "VelSMDataMgr.h"
 #include "VelSMDataViewFindNoDataWidget.h"
 #include "VelSMDataViewWidgetSearch.h"
 #include "VelSMLineEdit.h"
@@ -39,9 +38,10 @@ QLabel* makeInfoLabel(const QString& strText, QWidget* pParent)
 
 } // namespace
 
-VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent)
+VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr)
     : QWidget(parent)
-    , m_pSearchWidget(new VelSMDataViewWidgetSearch(this))
+    , m_pDataMgr(pDataMgr)
+    , m_pSearchWidget(new VelSMDataViewWidgetSearch(this, pDataMgr))
     , m_pFindNoDataWidget(new VelSMDataViewFindNoDataWidget(this))
     , m_pTableView(new VelTableView(this))
     , m_pRemarkLabel(makeInfoLabel(QStringLiteral("XXXXXXX"), this))
@@ -107,7 +107,7 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
     m_pSearchWidget->lineEdit()->setText(VelSMLineEdit::searchHint());
 
     QString strRemark;
-    VelSMDataMgr::getInstance()->getNormTableData(nSubID, m_pModel, strRemark);
+    m_pDataMgr->getNormTableData(nSubID, m_pModel, strRemark);
     m_pRemarkLabel->setText(strRemark);
 
     for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow)
@@ -157,7 +157,7 @@ void VelSMDataViewWidget::showNoDataHint()
     m_pFindNoDataWidget->show();
     QTextBrowser* pFirst = m_pFindNoDataWidget->firstTextView();
     QTextBrowser* pSecond = m_pFindNoDataWidget->secondTextView();
-    if (VelSMDataMgr::getInstance()->getWeldIdByBarId(m_nCurrentXingCaiID) == -1) {
+    if (m_pDataMgr->getWeldIdByBarId(m_nCurrentXingCaiID) == -1) {
         pFirst->show();
         pSecond->hide();
     } else {
@@ -170,7 +170,7 @@ void VelSMDataViewWidget::showNoDataHint()
 
 void VelSMDataViewWidget::slotGetUrl()
 {
-    emit sigJumpToCheckHanjieItemByID(VelSMDataMgr::getInstance()->getWeldIdByBarId(m_nCurrentXingCaiID));
+    emit sigJumpToCheckHanjieItemByID(m_pDataMgr->getWeldIdByBarId(m_nCurrentXingCaiID));
 }
 
 void VelSMDataViewWidget::slotDoubleClickedToCopy()

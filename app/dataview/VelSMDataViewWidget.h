@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelSMDataMgr.h"
 #include <QString>
 #include <QWidget>
 
@@ -12,10 +13,12 @@ class VelTableView;
 // The normative table of the chosen profile sub-type, with the quick-search row
 // above it, the no-data hint in its place when a search finds nothing, and the
 // remark and copy tip below it.
-class VelSMDataViewWidget : public QWidget {
+class VelSMDataViewWidget : public QWidget
+{
     Q_OBJECT
 public:
-    explicit VelSMDataViewWidget(QWidget* parent = nullptr);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMDataViewWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
     ~VelSMDataViewWidget() override;
 
 signals:
@@ -39,6 +42,7 @@ private:
     void scrollToFirstCell();
     void showNoDataHint();
 
+    VelSMDataMgr* m_pDataMgr = nullptr;
     int m_nCurrentXingCaiID = -1;
     QString m_strRelatedHanJieTitle;
     VelSMDataViewWidgetSearch* m_pSearchWidget = nullptr;

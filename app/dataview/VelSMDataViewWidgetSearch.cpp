@@ -1,7 +1,6 @@
 #include "VelSMDataViewWidgetSearch.h"
 
 #include "VelSMCustomButton.h"
-#include "VelSMDataMgr.h"
 #include "VelSMDataViewSearchResultWidget.h"
 #include "VelSMLineEdit.h"
 
@@ -12,8 +11,9 @@ namespace {
 const QString kHighlightEnd = QStringLiteral("</font>");
 }
 
-VelSMDataViewWidgetSearch::VelSMDataViewWidgetSearch(QWidget* parent)
+VelSMDataViewWidgetSearch::VelSMDataViewWidgetSearch(QWidget* parent, VelSMDataMgr* pDataMgr)
     : QWidget(parent)
+    , m_pDataMgr(pDataMgr)
     , m_pLineEdit(new VelSMLineEdit(this))
     , m_pSearchButton(new VelSMCustomButton(this))
     , m_pResultWidget(new VelSMDataViewSearchResultWidget(parent))
@@ -51,12 +51,11 @@ VelSMDataViewWidgetSearch::VelSMDataViewWidgetSearch(QWidget* parent)
 
 void VelSMDataViewWidgetSearch::loadVocabulary()
 {
-    VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance();
     QList<SectionInfo> categories;
-    pDataMgr->getXingCaiList(categories);
+    m_pDataMgr->getXingCaiList(categories);
     for (const SectionInfo& category : qAsConst(categories)) {
         QList<SubTypeInfo> subTypes;
-        pDataMgr->getSubXingCaiList(category.id, subTypes);
+        m_pDataMgr->getSubXingCaiList(category.id, subTypes);
         for (const SubTypeInfo& subType : qAsConst(subTypes)) {
             m_vocabulary.append(subType);
             m_nameToCategory.insert(category.id, subType.name);
@@ -115,7 +114,7 @@ void VelSMDataViewWidgetSearch::onItemClicked(QString strItemText)
 
     const int nXingCaiID = m_nameToCategory.key(strName, 0);
     QList<SubTypeInfo> subTypes;
-    VelSMDataMgr::getInstance()->getSubXingCaiList(nXingCaiID, subTypes);
+    m_pDataMgr->getSubXingCaiList(nXingCaiID, subTypes);
     int nSubXingCaiID = -1;
     for (const SubTypeInfo& subType : qAsConst(subTypes)) {
         if (subType.name == strName)

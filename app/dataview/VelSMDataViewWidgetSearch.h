@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SectionInfo.h"
+#include "VelSMDataMgr.h"
 
 #include <QMultiMap>
 #include <QStringList>
@@ -14,12 +15,14 @@ class VelSMLineEdit;
 // drop-down list offers the profile sub-types whose names contain the text;
 // choosing one asks the navigation to jump there. Enter or the magnifier without
 // a chosen name sends the text to the table view as a filter.
-class VelSMDataViewWidgetSearch : public QWidget {
+class VelSMDataViewWidgetSearch : public QWidget
+{
     Q_OBJECT
 public:
     // The drop-down list is made a child of parent (the table view), so that it
     // lies over the table.
-    explicit VelSMDataViewWidgetSearch(QWidget* parent);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMDataViewWidgetSearch(QWidget* parent, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
 
     VelSMLineEdit* lineEdit() const { return m_pLineEdit; }
 
@@ -39,6 +42,7 @@ private slots:
 private:
     void loadVocabulary();
 
+    VelSMDataMgr* m_pDataMgr = nullptr;
     VelSMLineEdit* m_pLineEdit = nullptr;
     VelSMCustomButton* m_pSearchButton = nullptr;
     VelSMDataViewSearchResultWidget* m_pResultWidget = nullptr;

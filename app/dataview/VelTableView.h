@@ -4,7 +4,8 @@
 
 // The normative table: single cells, no dragging of the selection, Ctrl+C copies
 // the current cell.
-class VelTableView : public QTableView {
+class VelTableView : public QTableView
+{
     Q_OBJECT
 public:
     explicit VelTableView(QWidget* parent = nullptr);

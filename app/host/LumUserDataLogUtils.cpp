@@ -135,8 +135,21 @@ QString LumUserDataLogUtils::findTraceDll(const QString& strProgramDir)
     return collapsed(strCandidate);
 }
 
+LumUserDataLogUtils::EventSink& LumUserDataLogUtils::eventSink()
+{
+    static EventSink s_sink;
+    return s_sink;
+}
+
+void LumUserDataLogUtils::setEventSink(EventSink sink)
+{
+    eventSink() = std::move(sink);
+}
+
 void LumUserDataLogUtils::sendEvent(const UsageEvent& usageEvent)
 {
+    if (const EventSink& sink = eventSink())
+        sink(usageEvent);
     const LumUserDataLogUtils& instance = getInstance();
     if (!instance.m_pUploadUserTraceInfo)
         return;

@@ -3,7 +3,6 @@
 
 #include "VelCommonIntf.h"
 #include "VelSMCalcResultWidget.h"
-#include "VelSMDataMgr.h"
 #include "VelSMDataViewWidget.h"
 #include "VelSectionCalcCallbackHandlerChild.h"
 
@@ -13,8 +12,9 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
+VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent, VelSMDataMgr* pDataMgr)
     : QWidget(parent)
+    , m_pDataMgr(pDataMgr)
 {
     setFixedSize(790, 365);
 
@@ -33,7 +33,7 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
     m_pImageTitle->setStyleSheet(QStringLiteral("color: #666666"));
     m_pImageTitle->setFixedHeight(43);
 
-    m_pSectionImage = VelSMDataMgr::getInstance()->createSectionImage(this);
+    m_pSectionImage = m_pDataMgr->createSectionImage(this);
 
     pLeftLayout->addWidget(m_pImageTitle);
     if (m_pSectionImage) {
@@ -46,7 +46,7 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent)
     }
     pLeftLayout->addStretch();
 
-    m_pDataView = new VelSMDataViewWidget(this);
+    m_pDataView = new VelSMDataViewWidget(this, m_pDataMgr);
     m_pCalcResultWidget = new VelSMCalcResultWidget(this);
 
     pLayout->addLayout(pLeftLayout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelSMDataMgr.h"
 #include <QWidget>
 
 class QLabel;
@@ -11,10 +12,12 @@ class VelSectionCalcCallbackHandlerChild;
 // The lower part of the central area: the title and the section picture on the
 // left, the calculator (welded item chosen) or the normative table (profile
 // chosen) on the right.
-class VelSMCentralBottomWidget : public QWidget {
+class VelSMCentralBottomWidget : public QWidget
+{
     Q_OBJECT
 public:
-    explicit VelSMCentralBottomWidget(QWidget* parent = nullptr);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMCentralBottomWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
 
 signals:
     void sigLoadDisplayData(int nID);
@@ -41,4 +44,5 @@ private:
     VelHanJieWidget* m_pSectionImage = nullptr;
     VelSMDataViewWidget* m_pDataView = nullptr;
     VelSMCalcResultWidget* m_pCalcResultWidget = nullptr;
+    VelSMDataMgr* m_pDataMgr = nullptr;
 };

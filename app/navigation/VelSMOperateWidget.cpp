@@ -3,7 +3,6 @@
 
 #include "LumUserDataLogUtils.h"
 #include "VelOperateButtonListWidget.h"
-#include "VelSMDataMgr.h"
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "VelScrollWidget.h"
 
@@ -33,8 +32,9 @@ QHBoxLayout* makeRow(QWidget* pParent, const QString& strTabPicture, VelScrollWi
 
 } // namespace
 
-VelSMOperateWidget::VelSMOperateWidget(QWidget* parent)
+VelSMOperateWidget::VelSMOperateWidget(QWidget* parent, VelSMDataMgr* pDataMgr)
     : QWidget(parent)
+    , m_pDataMgr(pDataMgr)
 {
     setFixedSize(790, 134);
     auto* pLayout = new QVBoxLayout(this);
@@ -42,17 +42,17 @@ VelSMOperateWidget::VelSMOperateWidget(QWidget* parent)
     pLayout->setSpacing(0);
 
     QList<SectionInfo> items;
-    VelSMDataMgr::getInstance()->getHanJieList(items);
+    m_pDataMgr->getHanJieList(items);
     m_pHanJieScroller = new VelScrollWidget(items, this);
     m_pHanJieScroller->setFixedHeight(48);
     m_pHanJieScroller->setCategoryName(QStringLiteral("焊接"));
 
-    VelSMDataMgr::getInstance()->getXingCaiList(items);
+    m_pDataMgr->getXingCaiList(items);
     m_pXingCaiScroller = new VelScrollWidget(items, this);
     m_pXingCaiScroller->setFixedHeight(48);
     m_pXingCaiScroller->setCategoryName(QStringLiteral("型材"));
 
-    m_pSubMenu = new VelSMXingCaiSubMenuWidget(this);
+    m_pSubMenu = new VelSMXingCaiSubMenuWidget(this, m_pDataMgr);
 
     pLayout->addSpacing(10);
     pLayout->addLayout(makeRow(this, QStringLiteral(":/Image/Image/焊接.png"), m_pHanJieScroller));
@@ -113,7 +113,7 @@ void VelSMOperateWidget::slotXingCaiCheckedID(int nID)
     }
     update();
     emit sigXingCaiButtonClicked(nID);
-    const int nWeldID = VelSMDataMgr::getInstance()->getWeldIdByBarId(nID);
+    const int nWeldID = m_pDataMgr->getWeldIdByBarId(nID);
     emit sigHanJieTitleByIDToDataView(QStringLiteral("焊接") + m_pHanJieScroller->buttonText(nWeldID));
     LumUserDataLogUtils::logManualOperation(
         QStringLiteral("Tessakit/点击型材按钮/") + m_pXingCaiScroller->buttonText(nID), QString::number(nID));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelSMDataMgr.h"
 #include <QWidget>
 
 class VelScrollWidget;
@@ -12,7 +13,8 @@ class VelSMOperateWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit VelSMOperateWidget(QWidget* parent = nullptr);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMOperateWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
 
     VelScrollWidget* hanJieScroller() const { return m_pHanJieScroller; }
     VelScrollWidget* xingCaiScroller() const { return m_pXingCaiScroller; }
@@ -24,6 +26,7 @@ signals:
     void sigXingCaiSubButtonClicked(int nID);
     void sigChangeCentralHeight(int heightOffset);
     void sigSetButtonTitle(QString strButtonTitle);
+    // Kept: part of the published interface of this class; nothing emits it.
     void sigSetMainWindowTitle(QString title);
     void sigHanJieTitleByIDToDataView(QString strHanJieTitle);
 
@@ -46,4 +49,5 @@ private:
     VelSMXingCaiSubMenuWidget* m_pSubMenu = nullptr;
     VelScrollWidget* m_pXingCaiScroller = nullptr;
     int m_nSubMenuOpen = 0;
+    VelSMDataMgr* m_pDataMgr = nullptr;
 };

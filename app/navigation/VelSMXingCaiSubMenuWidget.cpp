@@ -1,7 +1,6 @@
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "ZColumnPainter.h"
 
-#include "VelSMDataMgr.h"
 #include "VelSubMenuItemButton.h"
 
 #include <QHBoxLayout>
@@ -19,8 +18,9 @@ constexpr int kGap = 11;
 
 } // namespace
 
-VelSMXingCaiSubMenuWidget::VelSMXingCaiSubMenuWidget(QWidget* parent)
+VelSMXingCaiSubMenuWidget::VelSMXingCaiSubMenuWidget(QWidget* parent, VelSMDataMgr* pDataMgr)
     : QWidget(parent)
+    , m_pDataMgr(pDataMgr)
 {
     setFixedSize(kWidth, kOneRowHeight);
     setAutoFillBackground(true);
@@ -37,7 +37,7 @@ void VelSMXingCaiSubMenuWidget::slotXingCaiCheckedID(int nID)
     qDeleteAll(m_captions);
     m_captions.clear();
 
-    VelSMDataMgr::getInstance()->getSubXingCaiList(nID, m_subTypes);
+    m_pDataMgr->getSubXingCaiList(nID, m_subTypes);
     buildItems();
 
     QString strTitle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SectionInfo.h"
+#include "VelSMDataMgr.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,7 +15,8 @@ class VelSMXingCaiSubMenuWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit VelSMXingCaiSubMenuWidget(QWidget* parent = nullptr);
+    // The catalogue comes from pDataMgr (tests hand in one over a fake library).
+    explicit VelSMXingCaiSubMenuWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
     ~VelSMXingCaiSubMenuWidget() override;
 
     const QList<VelSubMenuItemButton*>& captions() const { return m_captions; }
@@ -39,4 +41,5 @@ private:
     QVBoxLayout* m_pLayout = nullptr;
     QList<VelSubMenuItemButton*> m_captions;
     QList<SubTypeInfo> m_subTypes;
+    VelSMDataMgr* m_pDataMgr = nullptr;
 };

@@ -37,6 +37,7 @@ public slots:
     void nextPage();
     void slotNeedToTurnPage(int nID);
     QString buttonText(int nID);
+    // Kept: part of the published interface of this class; nothing calls it.
     void slotPageHasTurnedSingleShot();
     void slotPageTurnFinished();
 

@@ -2,6 +2,7 @@
 
 #include "CommunitySite.h"
 #include "LumUserDataLogUtils.h"
+#include "LumWebViewStates.h"
 #include "LumWebViewWrapper.h"
 #include "VelRightWindowTitle.h"
 
@@ -9,14 +10,6 @@
 #include <QDir>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-
-// Answers of the link query (the web panel's link types).
-const int kLinkHandledByHost = -2;
-const int kLinkOpenInBrowser = 3;
-
-} // namespace
 
 VelRightWebWindow::VelRightWebWindow(QWidget* parent)
     : QWidget(parent)
@@ -58,9 +51,9 @@ void VelRightWebWindow::slotQureyLinkType(QUrl& url, int& linkType)
     LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击外部链接"), strUrl);
     const QString strHome = homePageUrl();
     if (strUrl == strHome) {
-        linkType = kLinkHandledByHost;
+        linkType = LumWeb::LinkHandledByHost;
         m_pWebViewWrapper->loadUrl(strHome);
     } else {
-        linkType = kLinkOpenInBrowser;
+        linkType = LumWeb::LinkOpenInBrowser;
     }
 }

@@ -4,11 +4,10 @@
 #include "ZCustomButton.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 
 VelRightWindowTitle::VelRightWindowTitle(QWidget* parent)
-    : QFrame(parent)
+    : ZTitleBarDrag(parent)
 {
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 4, 0);
@@ -17,6 +16,7 @@ VelRightWindowTitle::VelRightWindowTitle(QWidget* parent)
     m_pCloseButton = new ZCustomButton(this);
     m_pCloseButton->setFocusPolicy(Qt::NoFocus);
     m_pCloseButton->setImage(QStringLiteral(":/Image/Image/关闭.png"), 2);
+    setCloseButton(m_pCloseButton);
 
     pLayout->addStretch();
     pLayout->addWidget(m_pCloseButton);
@@ -29,48 +29,11 @@ QWidget* VelRightWindowTitle::draggedWindow() const
     return parentWidget() ? parentWidget()->parentWidget() : nullptr;
 }
 
-void VelRightWindowTitle::mousePressEvent(QMouseEvent* event)
-{
-    if (m_drag.press(this, event, m_pCloseButton->width()))
-        QFrame::mousePressEvent(event);
-}
-
-void VelRightWindowTitle::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.move(draggedWindow(), event);
-    QFrame::mouseMoveEvent(event);
-}
-
-void VelRightWindowTitle::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(this);
-    QFrame::mouseReleaseEvent(event);
-}
-
-void VelRightWindowTitle::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    m_drag.end();
-    QFrame::mouseDoubleClickEvent(event);
-    emit signalDblClick();
-}
-
-void VelRightWindowTitle::enterEvent(QEvent* event)
-{
-    setCursor(Qt::OpenHandCursor);
-    QFrame::enterEvent(event);
-}
-
-void VelRightWindowTitle::leaveEvent(QEvent* event)
-{
-    setCursor(Qt::ArrowCursor);
-    QFrame::leaveEvent(event);
-}
-
 void VelRightWindowTitle::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
         ZColumnPainter::drawTitleGround(painter, width(), height());
     }
-    QFrame::paintEvent(event);
+    ZTitleBarDrag::paintEvent(event);
 }

@@ -2,13 +2,11 @@
 
 #include "ZTitleBarDrag.h"
 
-#include <QFrame>
-
 class ZCustomButton;
 
 // The side window's title bar: a close button at its right end, and dragging
 // the main window (the side window's parent) by the bar.
-class VelRightWindowTitle : public QFrame
+class VelRightWindowTitle : public ZTitleBarDrag
 {
     Q_OBJECT
 public:
@@ -18,21 +16,12 @@ public:
 
 signals:
     void signalClickClose();
-    void signalDblClick();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    // The window the bar drags: its grandparent.
+    QWidget* draggedWindow() const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The window the bar drags: its grandparent.
-    QWidget* draggedWindow() const;
-
-    ZTitleBarDrag m_drag;
     ZCustomButton* m_pCloseButton = nullptr;
 };

@@ -23,8 +23,7 @@ VelSMCentralWidget::VelSMCentralWidget(QWidget* parent)
         &VelSMCentralBottomWidget::slotXingCaiButtonClicked);
     connect(m_pOperateWidget, &VelSMOperateWidget::sigXingCaiSubButtonClicked, m_pBottomWidget,
         &VelSMCentralBottomWidget::sigLoadDisplayData);
-    connect(m_pOperateWidget, &VelSMOperateWidget::sigChangeCentralHeight, this,
-        &VelSMCentralWidget::slotChangeHeight);
+    connect(m_pOperateWidget, &VelSMOperateWidget::sigChangeCentralHeight, this, &VelSMCentralWidget::slotChangeHeight);
     connect(m_pOperateWidget, &VelSMOperateWidget::sigSetButtonTitle, m_pBottomWidget,
         &VelSMCentralBottomWidget::setImageTitle);
     connect(m_pOperateWidget, &VelSMOperateWidget::sigHanJieTitleByIDToDataView, m_pBottomWidget,

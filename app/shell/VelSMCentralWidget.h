@@ -7,7 +7,8 @@ class VelSMCentralBottomWidget;
 
 // The middle of the main window: the operate panel above the bottom panel,
 // wired together, with the operate panel's height changes passed upwards.
-class VelSMCentralWidget : public QWidget {
+class VelSMCentralWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMCentralWidget(QWidget* parent = nullptr);

@@ -20,8 +20,7 @@ VelSMMainWindow::VelSMMainWindow(QWidget* parent)
     : QWidget(parent)
 {
     setMinimumSize(790, 559);
-    setWindowFlags((windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint)
-        ^ Qt::WindowSystemMenuHint);
+    setWindowFlags((windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint) ^ Qt::WindowSystemMenuHint);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Tessaly"));

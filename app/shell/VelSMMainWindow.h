@@ -11,7 +11,8 @@ class ZCustomDlgTitleWidget;
 
 // The program's one top-level window: frameless, with its own border, title
 // bar, central layout and status bar, and the side web window to the right.
-class VelSMMainWindow : public QWidget {
+class VelSMMainWindow : public QWidget
+{
     Q_OBJECT
 public:
     explicit VelSMMainWindow(QWidget* parent = nullptr);

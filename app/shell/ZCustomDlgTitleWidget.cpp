@@ -2,17 +2,15 @@
 #include "ZColumnPainter.h"
 
 #include "CommunitySite.h"
+#include "LumBrowser.h"
 #include "LumUserDataLogUtils.h"
-#include "TessPlatform.h"
 #include "VelSMDrawLineMenu.h"
 #include "ZClickLabel.h"
 #include "ZCustomButton.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -48,13 +46,14 @@ ZCustomButton* makeWindowButton(QWidget* pParent, const QString& strPicture, con
 } // namespace
 
 ZCustomDlgTitleWidget::ZCustomDlgTitleWidget(QWidget* parent)
-    : QFrame(parent)
+    : ZTitleBarDrag(parent)
 {
     setFixedHeight(30);
     setAutoFillBackground(true);
 
     m_pCloseButton = makeWindowButton(this, QStringLiteral(":/Image/Image/关闭.png"), QStringLiteral("关闭"));
     m_pMinButton = makeWindowButton(this, QStringLiteral(":/Image/Image/最小化.png"), QStringLiteral("最小化"));
+    setCloseButton(m_pCloseButton);
 
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setStyleSheet(QStringLiteral("color: #6588A3; background: transparent"));
@@ -161,8 +160,7 @@ void ZCustomDlgTitleWidget::slotMenuClicked()
     const QString strUrl = helpPageUrl(pAction->text());
     if (strUrl.isEmpty())
         return;
-    if (!QDesktopServices::openUrl(QUrl(strUrl, QUrl::TolerantMode)))
-        TessPlatform::openUrlInFallbackBrowser(strUrl);
+    LumBrowser::open(strUrl);
 }
 
 void ZCustomDlgTitleWidget::slotSetTopMost()
@@ -181,41 +179,9 @@ void ZCustomDlgTitleWidget::slotSetNotTopMost()
     LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/取消置顶"));
 }
 
-void ZCustomDlgTitleWidget::mousePressEvent(QMouseEvent* event)
+QWidget* ZCustomDlgTitleWidget::draggedWindow() const
 {
-    if (m_drag.press(this, event, m_pCloseButton->width()))
-        QFrame::mousePressEvent(event);
-}
-
-void ZCustomDlgTitleWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.move(parentWidget(), event);
-    QFrame::mouseMoveEvent(event);
-}
-
-void ZCustomDlgTitleWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(this);
-    QFrame::mouseReleaseEvent(event);
-}
-
-void ZCustomDlgTitleWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    m_drag.end();
-    QFrame::mouseDoubleClickEvent(event);
-    emit signalDblClick();
-}
-
-void ZCustomDlgTitleWidget::enterEvent(QEvent* event)
-{
-    setCursor(Qt::OpenHandCursor);
-    QFrame::enterEvent(event);
-}
-
-void ZCustomDlgTitleWidget::leaveEvent(QEvent* event)
-{
-    setCursor(Qt::ArrowCursor);
-    QFrame::leaveEvent(event);
+    return parentWidget();
 }
 
 void ZCustomDlgTitleWidget::paintEvent(QPaintEvent* event)
@@ -236,7 +202,7 @@ void ZCustomDlgTitleWidget::paintEvent(QPaintEvent* event)
                 painter.drawLine(c, b, c, 6);
         }
     }
-    QFrame::paintEvent(event);
+    ZTitleBarDrag::paintEvent(event);
 }
 
 void ZCustomDlgTitleWidget::slotChangeSkin(QString strSkinFileName)
@@ -272,5 +238,5 @@ void ZCustomDlgTitleWidget::applySkin()
 void ZCustomDlgTitleWidget::resizeEvent(QResizeEvent* event)
 {
     applySkin();
-    QFrame::resizeEvent(event);
+    ZTitleBarDrag::resizeEvent(event);
 }

@@ -2,8 +2,6 @@
 
 #include "ZTitleBarDrag.h"
 
-#include <QFrame>
-
 class QHBoxLayout;
 class QLabel;
 class VelSMDrawLineMenu;
@@ -13,7 +11,7 @@ class ZCustomButton;
 // The painted title bar of the frameless main window: name and slogan, the
 // help drop-down, the stay-on-top switch, minimise and close, and dragging the
 // window (the bar's parent) by the bar.
-class ZCustomDlgTitleWidget : public QFrame
+class ZCustomDlgTitleWidget : public ZTitleBarDrag
 {
     Q_OBJECT
 public:
@@ -35,7 +33,6 @@ public:
 
 signals:
     void signalClickClose();
-    void signalDblClick();
     void signalMinClicked();
     void sigMainWindowToTop(bool value);
 
@@ -48,12 +45,8 @@ public slots:
     void updateMenu();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    // The window the bar drags: its parent.
+    QWidget* draggedWindow() const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -62,7 +55,6 @@ private:
     // The bottom row of the tab drawn around the help entry while the menu is open.
     int tabBottom() const;
 
-    ZTitleBarDrag m_drag;
     QString m_strSkinFile;
     QLabel* m_pTitleLabel = nullptr;
     QLabel* m_pSloganLabel = nullptr;

@@ -5,8 +5,22 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void LumBrowser::open(const QUrl& url)
+namespace {
+
+void openWithFallback(const QUrl& url, const QString& strFallbackAddress)
 {
     if (!QDesktopServices::openUrl(url))
-        TessPlatform::openUrlInFallbackBrowser(url.toString());
+        TessPlatform::openUrlInFallbackBrowser(strFallbackAddress);
+}
+
+} // namespace
+
+void LumBrowser::open(const QUrl& url)
+{
+    openWithFallback(url, url.toString());
+}
+
+void LumBrowser::open(const QString& strAddress)
+{
+    openWithFallback(QUrl(strAddress, QUrl::TolerantMode), strAddress);
 }

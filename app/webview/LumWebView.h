@@ -26,5 +26,6 @@ protected:
     QWebView* createWindow(QWebPage::WebWindowType type) override;
 
 private:
+    // Kept: part of the published interface of this class; nothing reads it.
     QUrl m_hoveredLink;
 };

@@ -3,6 +3,7 @@
 #include "CommunitySite.h"
 #include "LumBrowser.h"
 #include "LumHostSettings.h"
+#include "LumLinkDecision.h"
 #include "LumUserDataLogUtils.h"
 #include "LumWebView.h"
 #include "TessPlatform.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-const QString kLinkTypeKey = QStringLiteral("linktype");
-
 // A file under the host directory, else the same name in the program directory.
 QString hostOrProgramFile(const QString& strHostDir, const QString& strName)
 {
@@ -37,6 +36,27 @@ QString hostOrProgramFile(const QString& strHostDir, const QString& strName)
     if (QFileInfo(strHostFile).isFile())
         return strHostFile;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + strName;
+}
+
+// The plug-in folders and WebKit's global settings, for every web view of the process.
+void applyProcessWideSettings(const QString& strHostDir)
+{
+    const QString strPlugins = strHostDir + QStringLiteral("plugins");
+    if (QDir(strPlugins).exists())
+        QCoreApplication::addLibraryPath(strPlugins);
+    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+
+    QWebSettings* pSettings = QWebSettings::globalSettings();
+    pSettings->setAttribute(QWebSettings::PluginsEnabled, true);
+    pSettings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    pSettings->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    pSettings->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
+    pSettings->setAttribute(QWebSettings::JavascriptCanCloseWindows, true);
+    pSettings->setAttribute(QWebSettings::JavaEnabled, true);
+    pSettings->setThirdPartyCookiePolicy(QWebSettings::AlwaysAllowThirdPartyCookies);
+    const QString strYaHei = QStringLiteral("微软雅黑");
+    pSettings->setFontFamily(
+        QWebSettings::StandardFont, QFontDatabase().families().contains(strYaHei) ? strYaHei : QStringLiteral("宋体"));
 }
 
 } // namespace
@@ -59,10 +79,9 @@ LumWebViewWrapper::LumWebViewWrapper(QWidget* parent)
     m_pLoadingTimer->setSingleShot(true);
 
     const QString strHostDir = getHostInstallDir();
-    const QString strPlugins = strHostDir + QStringLiteral("plugins");
-    if (QDir(strPlugins).exists())
-        QCoreApplication::addLibraryPath(strPlugins);
-    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+    // The settings and library paths are the process's, not this panel's.
+    static const bool s_bProcessSettings = (applyProcessWideSettings(strHostDir), true);
+    Q_UNUSED(s_bProcessSettings)
 
     m_strErrorPage = hostOrProgramFile(strHostDir, QStringLiteral("404.html"));
     m_strSecondErrorPage = hostOrProgramFile(strHostDir, QStringLiteral("404Online.html"));
@@ -101,17 +120,6 @@ LumWebViewWrapper::LumWebViewWrapper(QWidget* parent)
     pPage->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     pMainFrame->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
     pMainFrame->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
-    QWebSettings* pSettings = QWebSettings::globalSettings();
-    pSettings->setAttribute(QWebSettings::PluginsEnabled, true);
-    pSettings->setAttribute(QWebSettings::JavascriptEnabled, true);
-    pSettings->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
-    pSettings->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
-    pSettings->setAttribute(QWebSettings::JavascriptCanCloseWindows, true);
-    pSettings->setAttribute(QWebSettings::JavaEnabled, true);
-    pSettings->setThirdPartyCookiePolicy(QWebSettings::AlwaysAllowThirdPartyCookies);
-    const QString strYaHei = QStringLiteral("微软雅黑");
-    pSettings->setFontFamily(
-        QWebSettings::StandardFont, QFontDatabase().families().contains(strYaHei) ? strYaHei : QStringLiteral("宋体"));
 }
 
 QString LumWebViewWrapper::retryAddress()
@@ -147,7 +155,7 @@ void LumWebViewWrapper::loadUrl(const QUrl& url, const QMap<QString, QString>& c
     if (!m_bFirstShown)
         return;
     m_pWebView->stop();
-    m_nLoadState = 1;
+    m_loadState = LumWeb::LoadState::Requested;
     // A new request starts without the last failure's status; otherwise every
     // later page would be reported as a server error and handed its code.
     m_nStatusCode = 200;
@@ -230,7 +238,7 @@ void LumWebViewWrapper::onLoadFinished(bool ok)
     if (QMovie* pMovie = m_pLoadingLabel->movie())
         pMovie->stop();
     m_pWebView->raise();
-    if (m_nLoadState == 1)
+    if (m_loadState == LumWeb::LoadState::Requested)
         emit signalLoadFinished(ok);
 }
 
@@ -247,7 +255,8 @@ QString LumWebViewWrapper::callJsFunction(const QString& strName, const QStringL
 void LumWebViewWrapper::onRequestFinished(QNetworkReply* reply)
 {
     const QString strReplyUrl = reply->url().toString();
-    if (m_nLoadState != 2 && strReplyUrl.compare(m_currentUrl.toString(), Qt::CaseInsensitive) != 0)
+    if (m_loadState != LumWeb::LoadState::ErrorPageOnline
+        && strReplyUrl.compare(m_currentUrl.toString(), Qt::CaseInsensitive) != 0)
         return;
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::NoError || error == QNetworkReply::OperationCanceledError) {
@@ -255,22 +264,18 @@ void LumWebViewWrapper::onRequestFinished(QNetworkReply* reply)
             loadErrorPage();
         return;
     }
-    if (m_nLoadState != 1 && error == QNetworkReply::ProtocolUnknownError)
+    if (m_loadState != LumWeb::LoadState::Requested && error == QNetworkReply::ProtocolUnknownError)
         return;
 
-    int nNextState = 0;
-    if (m_nLoadState == 1) {
-        if (m_strErrorPage.compare(m_strSecondErrorPage, Qt::CaseInsensitive) == 0)
-            nNextState = 3;
-        else
-            nNextState = TessPlatform::isNetworkAlive() ? 2 : 3;
-    } else if (m_nLoadState == 2) {
-        nNextState = 3;
-    } else {
+    LumWeb::LoadState nextState = LumWeb::LoadState::ErrorPageFinal;
+    if (m_loadState == LumWeb::LoadState::Requested) {
+        if (m_strErrorPage.compare(m_strSecondErrorPage, Qt::CaseInsensitive) != 0 && TessPlatform::isNetworkAlive())
+            nextState = LumWeb::LoadState::ErrorPageOnline;
+    } else if (m_loadState != LumWeb::LoadState::ErrorPageOnline) {
         return;
     }
     m_pWebView->stop();
-    m_nLoadState = nNextState;
+    m_loadState = nextState;
 
     const int nHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_nStatusCode = nHttpStatus != 0 ? nHttpStatus : 404;
@@ -288,86 +293,31 @@ void LumWebViewWrapper::retryLoad()
     }
 }
 
-QString LumWebViewWrapper::getUrlQueryValue(const QUrl& url, const QString& strKey, const QString& strDefault) const
-{
-    QString strValue;
-    if (url.isValid()) {
-        const QString strText = url.toString().toLower();
-        const int nQuestion = strText.indexOf(QLatin1Char('?'));
-        const QString strQuery = nQuestion >= 0 ? strText.mid(nQuestion + 1) : strText;
-        const QString strLowerKey = strKey.toLower();
-        const QStringList parts = strQuery.split(QLatin1Char('&'));
-        for (const QString& strPart : parts) {
-            if (!strPart.contains(strLowerKey))
-                continue;
-            const int nEquals = strPart.indexOf(QLatin1Char('='));
-            strValue = nEquals >= 0 ? strPart.mid(nEquals + 1) : strPart;
-        }
-    }
-    return strValue.isEmpty() ? strDefault : strValue;
-}
-
-int LumWebViewWrapper::getLinkType(const QUrl& url) const
-{
-    const QString strValue = getUrlQueryValue(url, kLinkTypeKey, QStringLiteral("-1"));
-    bool bOk = false;
-    const int nType = strValue.toInt(&bOk, 10);
-    return !strValue.isEmpty() && bOk ? nType : -1;
-}
-
 void LumWebViewWrapper::onLinkClicked(const QUrl& url)
 {
-    const QString strUrl = url.toString();
-    static const QStringList pictureSuffixes { QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpeg"),
-        QStringLiteral("jpg"), QStringLiteral("gif") };
-    if (pictureSuffixes.contains(QFileInfo(strUrl).suffix())) {
-        showImage(strUrl);
+    const LumLinkDecision decision = LumWeb::decideLink(url, m_strRetryUrl, m_loadState,
+        [this](QUrl& linkUrl, int& nLinkType) { emit onQureyLinkType(linkUrl, nLinkType); });
+    const QUrl& cleanUrl = decision.url;
+    switch (decision.action) {
+    case LumLinkDecision::ShowPicture:
+        showImage(cleanUrl.toString());
         return;
-    }
-    if (!url.isValid())
+    case LumLinkDecision::Nothing:
         return;
-    if (strUrl == m_strRetryUrl) {
+    case LumLinkDecision::Retry:
         retryLoad();
         return;
-    }
-    if (strUrl.compare(QStringLiteral("file:///"), Qt::CaseInsensitive) == 0 && m_nLoadState == 2) {
+    case LumLinkDecision::OpenForum:
         openInBrowser(QUrl(forumAddress()));
         return;
-    }
-
-    QUrl linkUrl = url;
-    int nType = -1;
-    emit onQureyLinkType(linkUrl, nType);
-    if (nType == -1)
-        nType = getLinkType(linkUrl);
-
-    QString strClean = linkUrl.toString();
-    const int nKeyPos = strClean.toLower().indexOf(kLinkTypeKey);
-    if (nType > 0 && nKeyPos >= 0) {
-        strClean = strClean.left(nKeyPos);
-        if (strClean.endsWith(QLatin1Char('&')) || strClean.endsWith(QLatin1Char('?')))
-            strClean.chop(1);
-    }
-    const QUrl cleanUrl(strClean);
-
-    switch (nType) {
-    case -2:
-    case 4:
+    case LumLinkDecision::HandToHost:
+        emit onNewLink(cleanUrl, decision.linkType);
         return;
-    case 2:
-    case 5:
-    case 100:
-        emit onNewLink(cleanUrl, nType);
-        return;
-    case 3:
+    case LumLinkDecision::OpenInBrowser:
         openInBrowser(cleanUrl);
         return;
-    default:
+    case LumLinkDecision::FollowInView:
         break;
-    }
-    if (m_nLoadState != 1) {
-        openInBrowser(cleanUrl);
-        return;
     }
     m_pWebView->stop();
     QNetworkRequest request(cleanUrl);
@@ -387,8 +337,7 @@ void LumWebViewWrapper::showImage(const QString& strAddress)
     // The viewer lies outside the program, beside it; without it a picture link
     // does nothing. It is never unloaded.
     using ShowNetImageFn = void (*)(QString&);
-    QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-        + TessPlatform::sharedLibraryFileName(QStringLiteral("ZNetImageViewer")));
+    QLibrary library(TessPlatform::programLibraryPath(QStringLiteral("ZNetImageViewer")));
     auto pShowNetImage = reinterpret_cast<ShowNetImageFn>(library.resolve("showNetImage"));
     if (!pShowNetImage)
         return;

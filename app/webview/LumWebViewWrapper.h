@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JsNewWindowType.h"
+#include "LumWebViewStates.h"
 
 #include <QMap>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     static QString forumAddress();
 
     LumWebView* webView() const { return m_pWebView; }
-    int loadState() const { return m_nLoadState; }
+    LumWeb::LoadState loadState() const { return m_loadState; }
     int statusCode() const { return m_nStatusCode; }
     bool isLoadingTimerActive() const { return m_pLoadingTimer->isActive(); }
     bool isOverlayRaised() const;
@@ -71,8 +72,6 @@ private:
     void showImage(const QString& strAddress);
     void retryLoad();
     QString callJsFunction(const QString& strName, const QStringList& args);
-    int getLinkType(const QUrl& url) const;
-    QString getUrlQueryValue(const QUrl& url, const QString& strKey, const QString& strDefault) const;
     QString getHostInstallDir() const;
     void loadErrorPage();
     void fitChildren();
@@ -88,6 +87,6 @@ private:
     QString m_strRetryUrl;
     QString m_strLoadingGif;
     int m_nStatusCode = 200;
-    int m_nLoadState = 0;
+    LumWeb::LoadState m_loadState = LumWeb::LoadState::Idle;
     QMap<QString, QString> m_cookies;
 };

@@ -77,7 +77,8 @@ void drawLetter(QPainter& painter, const QPointF& centre, const QString& strLett
 
 void drawIconStrip(QPainter& painter, const QPainterPath& outline)
 {
-    struct Look {
+    struct Look
+    {
         QColor background;
         QColor fill;
         QColor line;

@@ -82,14 +82,14 @@ QPainterPath roundAndSquare()
 const ArtRegistrar barIcon(QStringLiteral("images/icons/bar_round_square.png"), QSize(128, 32),
     [](QPainter& painter) { drawIconStrip(painter, roundAndSquare()); });
 
-const ArtRegistrar barSection(QStringLiteral("images/sections/bar_round_square.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar barSection(
+    QStringLiteral("images/sections/bar_round_square.png"), QSize(292, 312), [](QPainter& painter) {
         const QPointF round(78, 170);
         drawCutSection(painter, circlePath(round, 56));
         drawDiameter(painter, round, 56, 86, QStringLiteral("d"));
         const QRectF square(168, 114, 112, 112);
-        drawCutSection(painter, polygonPath({ square.topLeft(), square.topRight(), square.bottomRight(),
-                                    square.bottomLeft() }));
+        drawCutSection(
+            painter, polygonPath({ square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft() }));
         drawExtension(painter, QPointF(square.left(), square.top() - 4), QPointF(square.left(), 80));
         drawExtension(painter, QPointF(square.right(), square.top() - 4), QPointF(square.right(), 80));
         drawDimension(painter, QPointF(square.left(), 86), QPointF(square.right(), 86));
@@ -111,23 +111,22 @@ QPainterPath ribbedSection(const QPointF& c, qreal radius)
 const ArtRegistrar rebarIcon(QStringLiteral("images/icons/rebar.png"), QSize(128, 32),
     [](QPainter& painter) { drawIconStrip(painter, ribbedSection(QPointF(12, 12), 10)); });
 
-const ArtRegistrar rebarSection(QStringLiteral("images/sections/rebar.png"), QSize(292, 312),
-    [](QPainter& painter) {
-        const QPointF c(146, 120);
-        drawCutSection(painter, ribbedSection(c, 62));
-        drawDiameter(painter, c, 62, 34, QStringLiteral("d"));
-        // A length of ribbed bar below the section.
-        const QRectF bar(30, 228, 232, 30);
-        QPainterPath length;
-        length.addRect(bar);
-        for (qreal x = bar.left() + 12; x < bar.right() - 8; x += 22) {
-            QPainterPath rib;
-            rib.addPolygon(QPolygonF({ QPointF(x, bar.top() - 4), QPointF(x + 7, bar.top() - 4),
-                QPointF(x + 13, bar.bottom() + 4), QPointF(x + 6, bar.bottom() + 4) }));
-            length = length.united(rib);
-        }
-        drawSection(painter, length);
-        drawNote(painter, QRectF(0, 272, 292, 18), QStringLiteral("d为公称直径"));
-    });
+const ArtRegistrar rebarSection(QStringLiteral("images/sections/rebar.png"), QSize(292, 312), [](QPainter& painter) {
+    const QPointF c(146, 120);
+    drawCutSection(painter, ribbedSection(c, 62));
+    drawDiameter(painter, c, 62, 34, QStringLiteral("d"));
+    // A length of ribbed bar below the section.
+    const QRectF bar(30, 228, 232, 30);
+    QPainterPath length;
+    length.addRect(bar);
+    for (qreal x = bar.left() + 12; x < bar.right() - 8; x += 22) {
+        QPainterPath rib;
+        rib.addPolygon(QPolygonF({ QPointF(x, bar.top() - 4), QPointF(x + 7, bar.top() - 4),
+            QPointF(x + 13, bar.bottom() + 4), QPointF(x + 6, bar.bottom() + 4) }));
+        length = length.united(rib);
+    }
+    drawSection(painter, length);
+    drawNote(painter, QRectF(0, 272, 292, 18), QStringLiteral("d为公称直径"));
+});
 
 } // namespace

@@ -36,14 +36,16 @@ void drawWidth(QPainter& painter, qreal left, qreal right, qreal fromY, qreal y,
 
 // A plate thickness between two horizontal faces at x: arrows from outside
 // onto both faces, the lower (or upper) arrow's tail at the box.
-void drawThicknessVertical(QPainter& painter, qreal x, qreal upperFace, qreal lowerFace, qreal upperTail, qreal lowerTail)
+void drawThicknessVertical(
+    QPainter& painter, qreal x, qreal upperFace, qreal lowerFace, qreal upperTail, qreal lowerTail)
 {
     drawArrow(painter, QPointF(x, upperTail), QPointF(x, upperFace));
     drawArrow(painter, QPointF(x, lowerTail), QPointF(x, lowerFace));
 }
 
 // A plate thickness between two vertical faces at y.
-void drawThicknessHorizontal(QPainter& painter, qreal y, qreal leftFace, qreal rightFace, qreal leftTail, qreal rightTail)
+void drawThicknessHorizontal(
+    QPainter& painter, qreal y, qreal leftFace, qreal rightFace, qreal leftTail, qreal rightTail)
 {
     drawArrow(painter, QPointF(leftTail, y), QPointF(leftFace, y));
     drawArrow(painter, QPointF(rightTail, y), QPointF(rightFace, y));
@@ -51,8 +53,8 @@ void drawThicknessHorizontal(QPainter& painter, qreal y, qreal leftFace, qreal r
 
 // An I-shaped outline: flanges (left, width, thickness) at top and bottom,
 // web of thickness tw centred on webCentre.
-QPainterPath weldedHOutline(qreal top, qreal bottom, qreal webCentre, qreal tw, qreal topLeft, qreal topRight,
-    qreal t1, qreal bottomLeft, qreal bottomRight, qreal t2)
+QPainterPath weldedHOutline(qreal top, qreal bottom, qreal webCentre, qreal tw, qreal topLeft, qreal topRight, qreal t1,
+    qreal bottomLeft, qreal bottomRight, qreal t2)
 {
     const qreal wl = webCentre - tw / 2;
     const qreal wr = webCentre + tw / 2;
@@ -113,8 +115,8 @@ const ArtRegistrar weldHSection(QStringLiteral("images/sections/weld_h.png"), QS
 const ArtRegistrar weldHUnequalIcon(QStringLiteral("images/icons/weld_h_unequal.png"), QSize(128, 32),
     [](QPainter& painter) { drawIconStrip(painter, weldedHOutline(0, 24, 11, 4, 4, 18, 3, 0, 22, 5)); });
 
-const ArtRegistrar weldHUnequalSection(QStringLiteral("images/sections/weld_h_unequal.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar weldHUnequalSection(
+    QStringLiteral("images/sections/weld_h_unequal.png"), QSize(292, 312), [](QPainter& painter) {
         const qreal top = 50, bottom = 262, tw = 14, t1 = 14, t2 = 18;
         drawSection(painter, weldedHOutline(top, bottom, 180, tw, 120, 240, t1, 95, 265, t2));
         drawHeightOnLeft(painter, top, bottom, 120, 95, 144);
@@ -140,8 +142,8 @@ const ArtRegistrar weldTSection(QStringLiteral("images/sections/weld_t.png"), QS
 const ArtRegistrar weldBoxIcon(QStringLiteral("images/icons/weld_box.png"), QSize(128, 32),
     [](QPainter& painter) { drawIconStrip(painter, weldedBoxOutline(0, 0, 20, 24, 4, 4)); });
 
-const ArtRegistrar weldBoxSection(QStringLiteral("images/sections/weld_box.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar weldBoxSection(
+    QStringLiteral("images/sections/weld_box.png"), QSize(292, 312), [](QPainter& painter) {
         const qreal left = 100, top = 50, right = 260, bottom = 290, tw = 14, tf = 16;
         drawSection(painter, weldedBoxOutline(left, top, right, bottom, tw, tf));
         drawHeightOnLeft(painter, top, bottom, left, left, 158);
@@ -153,8 +155,8 @@ const ArtRegistrar weldBoxSection(QStringLiteral("images/sections/weld_box.png")
 const ArtRegistrar weldCrossIcon(QStringLiteral("images/icons/weld_cross.png"), QSize(128, 32),
     [](QPainter& painter) { drawIconStrip(painter, weldedCrossOutline(QPointF(12, 12), 24, 14, 3, 3)); });
 
-const ArtRegistrar weldCrossSection(QStringLiteral("images/sections/weld_cross.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar weldCrossSection(
+    QStringLiteral("images/sections/weld_cross.png"), QSize(292, 312), [](QPainter& painter) {
         const QPointF c(180, 170);
         const qreal h = 200, b = 110, tw = 12, tf = 12;
         drawSection(painter, weldedCrossOutline(c, h, b, tw, tf));
@@ -177,15 +179,14 @@ void drawWallBelow(QPainter& painter, const QPointF& c, qreal radius, qreal t, i
     drawThicknessVertical(painter, c.x(), c.y() + radius - t, c.y() + radius, boxY + 25, c.y() + radius + 22);
 }
 
-const ArtRegistrar weldPipeIcon(QStringLiteral("images/icons/weld_pipe.png"), QSize(128, 32),
-    [](QPainter& painter) {
-        QPainterPath pipe = ringPath(QPointF(12, 12), 12, 3.5);
-        pipe.addRect(QRectF(11, 0, 2, 3.5));
-        drawIconStrip(painter, pipe);
-    });
+const ArtRegistrar weldPipeIcon(QStringLiteral("images/icons/weld_pipe.png"), QSize(128, 32), [](QPainter& painter) {
+    QPainterPath pipe = ringPath(QPointF(12, 12), 12, 3.5);
+    pipe.addRect(QRectF(11, 0, 2, 3.5));
+    drawIconStrip(painter, pipe);
+});
 
-const ArtRegistrar weldPipeSection(QStringLiteral("images/sections/weld_pipe.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar weldPipeSection(
+    QStringLiteral("images/sections/weld_pipe.png"), QSize(292, 312), [](QPainter& painter) {
         const QPointF c(175, 170);
         drawSection(painter, ringPath(c, 100, 14));
         // The longitudinal seam of a pipe rolled from plate.
@@ -197,17 +198,16 @@ const ArtRegistrar weldPipeSection(QStringLiteral("images/sections/weld_pipe.png
 const QString kBallNote1 = QStringLiteral("面积：过球心的截面(cm²)");
 const QString kBallNote2 = QStringLiteral("重量：每个球(kg)　表面积：每个球的外表面(m²)");
 
-const ArtRegistrar weldBallIcon(QStringLiteral("images/icons/weld_ball.png"), QSize(128, 32),
-    [](QPainter& painter) {
-        // A shell with its equator seam, so the ball does not read as a pipe.
-        QPainterPath ball = ringPath(QPointF(12, 12), 12, 2.5);
-        ball.addEllipse(QPointF(12, 12), 9.5, 3.5);
-        ball.addEllipse(QPointF(12, 12), 9.5, 2.2);
-        drawIconStrip(painter, ball);
-    });
+const ArtRegistrar weldBallIcon(QStringLiteral("images/icons/weld_ball.png"), QSize(128, 32), [](QPainter& painter) {
+    // A shell with its equator seam, so the ball does not read as a pipe.
+    QPainterPath ball = ringPath(QPointF(12, 12), 12, 2.5);
+    ball.addEllipse(QPointF(12, 12), 9.5, 3.5);
+    ball.addEllipse(QPointF(12, 12), 9.5, 2.2);
+    drawIconStrip(painter, ball);
+});
 
-const ArtRegistrar weldBallSection(QStringLiteral("images/sections/weld_ball.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar weldBallSection(
+    QStringLiteral("images/sections/weld_ball.png"), QSize(292, 312), [](QPainter& painter) {
         const QPointF c(175, 160);
         drawCutSection(painter, ringPath(c, 92, 14));
         drawDiameterAbove(painter, c, 92);
@@ -223,8 +223,8 @@ const ArtRegistrar boltBallIcon(QStringLiteral("images/icons/bolt_ball.png"), QS
     drawIconStrip(painter, ball);
 });
 
-const ArtRegistrar boltBallSection(QStringLiteral("images/sections/bolt_ball.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar boltBallSection(
+    QStringLiteral("images/sections/bolt_ball.png"), QSize(292, 312), [](QPainter& painter) {
         const QPointF c(175, 160);
         drawCutSection(painter, circlePath(c, 92));
         drawDiameterAbove(painter, c, 92);
@@ -233,11 +233,12 @@ const ArtRegistrar boltBallSection(QStringLiteral("images/sections/bolt_ball.png
         drawNote(painter, QRectF(0, 293, 292, 16), kBallNote2);
     });
 
-const ArtRegistrar weldPlateIcon(QStringLiteral("images/icons/weld_plate.png"), QSize(128, 32),
-    [](QPainter& painter) { drawIconStrip(painter, polygonPath({ { 0, 9 }, { 24, 9 }, { 24, 15 }, { 0, 15 } })); });
+const ArtRegistrar weldPlateIcon(QStringLiteral("images/icons/weld_plate.png"), QSize(128, 32), [](QPainter& painter) {
+    drawIconStrip(painter, polygonPath({ { 0, 9 }, { 24, 9 }, { 24, 15 }, { 0, 15 } }));
+});
 
-const ArtRegistrar weldPlateSection(QStringLiteral("images/sections/weld_plate.png"), QSize(292, 312),
-    [](QPainter& painter) {
+const ArtRegistrar weldPlateSection(
+    QStringLiteral("images/sections/weld_plate.png"), QSize(292, 312), [](QPainter& painter) {
         const qreal left = 40, right = 240, top = 145, bottom = 175;
         drawSection(painter, polygonPath({ { left, top }, { right, top }, { right, bottom }, { left, bottom } }));
         drawWidth(painter, left, right, top, 110, markBox(130, 98, true));

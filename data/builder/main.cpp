@@ -154,8 +154,8 @@ bool importCsv(sqlite3* db, const std::string& path, const std::string& text)
             continue;
         }
         if (fields.size() != header.size()) {
-            std::fprintf(stderr, "%s:%d: %zu fields, the header names %zu\n", path.c_str(), line, fields.size(),
-                header.size());
+            std::fprintf(
+                stderr, "%s:%d: %zu fields, the header names %zu\n", path.c_str(), line, fields.size(), header.size());
             ok = false;
             break;
         }
@@ -166,14 +166,15 @@ bool importCsv(sqlite3* db, const std::string& path, const std::string& text)
                 char* end = nullptr;
                 const long long value = std::strtoll(fields[i].c_str(), &end, 10);
                 if (fields[i].empty() || *end) {
-                    std::fprintf(stderr, "%s:%d: SUBTYPEID '%s' is not an integer\n", path.c_str(), line,
-                        fields[i].c_str());
+                    std::fprintf(
+                        stderr, "%s:%d: SUBTYPEID '%s' is not an integer\n", path.c_str(), line, fields[i].c_str());
                     ok = false;
                     break;
                 }
                 sqlite3_bind_int64(insert, column, value);
             } else {
-                sqlite3_bind_text(insert, column, fields[i].c_str(), static_cast<int>(fields[i].size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(
+                    insert, column, fields[i].c_str(), static_cast<int>(fields[i].size()), SQLITE_TRANSIENT);
             }
         }
         if (ok && sqlite3_step(insert) != SQLITE_DONE) {

@@ -1,5 +1,6 @@
 #include "TessPlatform.h"
 
+#include "NetworkProbe.h"
 #include "X11WindowState.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ bool TessPlatform::openUrlInFallbackBrowser(const QString& strUrl)
     return QProcess::startDetached(QStringLiteral("x-www-browser"), { strUrl });
 }
 
-bool TessPlatform::isNetworkAlive()
+bool TessPlatform::probeNetworkAlive()
 {
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& networkInterface : interfaces) {

@@ -31,8 +31,8 @@ void writeStateProperty(Display* pDisplay, Window window, Atom stateAtom, Atom a
     unsigned long nItems = 0;
     unsigned long nBytesAfter = 0;
     unsigned char* pData = nullptr;
-    if (XGetWindowProperty(pDisplay, window, stateAtom, 0, 1024, False, XA_ATOM, &actualType, &nFormat, &nItems,
-            &nBytesAfter, &pData)
+    if (XGetWindowProperty(
+            pDisplay, window, stateAtom, 0, 1024, False, XA_ATOM, &actualType, &nFormat, &nItems, &nBytesAfter, &pData)
             == Success
         && pData) {
         if (actualType == XA_ATOM && nFormat == 32) {
@@ -79,8 +79,7 @@ bool X11WindowState::setAbove(unsigned long nWindow, bool bAbove)
     event.xclient.data.l[2] = 0;
     event.xclient.data.l[3] = 1; // source indication: a normal application
     const Window root = DefaultRootWindow(pDisplay);
-    const Status status = XSendEvent(
-        pDisplay, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    const Status status = XSendEvent(pDisplay, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(pDisplay);
     return status != 0;
 }

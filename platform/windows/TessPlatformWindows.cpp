@@ -1,5 +1,7 @@
 #include "TessPlatform.h"
 
+#include "NetworkProbe.h"
+
 #include <QWidget>
 
 #include <string>
@@ -26,7 +28,7 @@ bool TessPlatform::openUrlInFallbackBrowser(const QString& strUrl)
     return reinterpret_cast<INT_PTR>(hResult) > 32;
 }
 
-bool TessPlatform::isNetworkAlive()
+bool TessPlatform::probeNetworkAlive()
 {
     DWORD dwFlags = 0;
     return IsNetworkAlive(&dwFlags) != FALSE;

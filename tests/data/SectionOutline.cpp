@@ -106,3 +106,45 @@ double SectionOutline::plasticModulus(bool bAboutX) const
     areaMoment(clip(m_points, [&](const QPointF& p) { return axis - coordinate(p); }), bAboutX, below, belowMoment);
     return (aboveMoment - axis * above) - (belowMoment - axis * below);
 }
+<<<<<<< HEAD
+=======
+
+SectionOutline SectionOutline::iBeam(double h, double b, double d, double t, double r, double r1)
+{
+    const double slope = 1.0 / 6;
+    const double toe = t - slope * (b - d) / 4;
+    const double root = t + slope * (b - d) / 4;
+    return SectionOutline({ { -b / 2, -h / 2, 0 }, { b / 2, -h / 2, 0 }, { b / 2, -h / 2 + toe, r1 },
+        { d / 2, -h / 2 + root, r }, { d / 2, h / 2 - root, r }, { b / 2, h / 2 - toe, r1 }, { b / 2, h / 2, 0 },
+        { -b / 2, h / 2, 0 }, { -b / 2, h / 2 - toe, r1 }, { -d / 2, h / 2 - root, r }, { -d / 2, -h / 2 + root, r },
+        { -b / 2, -h / 2 + toe, r1 } });
+}
+
+SectionOutline SectionOutline::channel(double h, double b, double d, double t, double r, double r1)
+{
+    const double toe = t - 0.1 * (b - d) / 2;
+    const double root = t + 0.1 * (b - d) / 2;
+    return SectionOutline({ { 0, -h / 2, 0 }, { b, -h / 2, 0 }, { b, -h / 2 + toe, r1 }, { d, -h / 2 + root, r },
+        { d, h / 2 - root, r }, { b, h / 2 - toe, r1 }, { b, h / 2, 0 }, { 0, h / 2, 0 } });
+}
+
+SectionOutline SectionOutline::angle(double bigLeg, double smallLeg, double d, double r, double r1)
+{
+    return SectionOutline(
+        { { 0, 0, 0 }, { smallLeg, 0, 0 }, { smallLeg, d, r1 }, { d, d, r }, { d, bigLeg, r1 }, { 0, bigLeg, 0 } });
+}
+
+SectionOutline SectionOutline::hBeam(double h, double b, double t1, double t2, double r)
+{
+    return SectionOutline({ { -b / 2, -h / 2, 0 }, { b / 2, -h / 2, 0 }, { b / 2, -h / 2 + t2, 0 },
+        { t1 / 2, -h / 2 + t2, r }, { t1 / 2, h / 2 - t2, r }, { b / 2, h / 2 - t2, 0 }, { b / 2, h / 2, 0 },
+        { -b / 2, h / 2, 0 }, { -b / 2, h / 2 - t2, 0 }, { -t1 / 2, h / 2 - t2, r }, { -t1 / 2, -h / 2 + t2, r },
+        { -b / 2, -h / 2 + t2, 0 } });
+}
+
+SectionOutline SectionOutline::tee(double h, double b, double t1, double t2, double r)
+{
+    return SectionOutline({ { -b / 2, 0, 0 }, { -b / 2, -t2, 0 }, { -t1 / 2, -t2, r }, { -t1 / 2, -h, 0 },
+        { t1 / 2, -h, 0 }, { t1 / 2, -t2, r }, { b / 2, -t2, 0 }, { b / 2, 0, 0 } });
+}
+>>>>>>> main

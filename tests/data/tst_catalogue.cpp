@@ -23,7 +23,8 @@ extern "C" VelCommonIntf* getVelCommonIntf();
 
 namespace {
 
-struct SectionRow {
+struct SectionRow
+{
     int nId = 0;
     int nType = 0;
     QString strName;
@@ -33,7 +34,8 @@ struct SectionRow {
     QString strNormTable;
 };
 
-struct SubTypeRow {
+struct SubTypeRow
+{
     int nId = 0;
     int nSectionId = 0;
     QString strName;
@@ -87,7 +89,8 @@ QHash<QString, QString> headerNames()
     QHash<QString, QString> labels;
     QSqlQuery query = inspect(QStringLiteral("SELECT * FROM HEADERNAMES"));
     while (query.next())
-        labels.insert(query.value(QStringLiteral("INDEX")).toString(), query.value(QStringLiteral("HEADERNAME")).toString());
+        labels.insert(
+            query.value(QStringLiteral("INDEX")).toString(), query.value(QStringLiteral("HEADERNAME")).toString());
     return labels;
 }
 
@@ -105,7 +108,8 @@ QString failuresText(const QStringList& failures)
 
 } // namespace
 
-class TestCatalogue : public QObject {
+class TestCatalogue : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -322,7 +326,8 @@ void TestCatalogue::tableRowsBelongToTheirSections()
         QSqlQuery query = inspect(QStringLiteral("SELECT DISTINCT SUBTYPEID FROM %1").arg(it.key()));
         QVERIFY2(query.isActive(), qPrintable(it.key()));
         while (query.next())
-            QVERIFY2(it.value().contains(query.value(0).toInt()), qPrintable(it.key() + QStringLiteral(" ") + query.value(0).toString()));
+            QVERIFY2(it.value().contains(query.value(0).toInt()),
+                qPrintable(it.key() + QStringLiteral(" ") + query.value(0).toString()));
     }
 }
 

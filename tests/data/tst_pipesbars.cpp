@@ -45,7 +45,8 @@ bool hasFigures(const QString& strPrinted, int nFigures)
 
 } // namespace
 
-class TestPipesBars : public QObject {
+class TestPipesBars : public QObject
+{
     Q_OBJECT
 
 private:
@@ -70,9 +71,12 @@ private slots:
         QTest::addColumn<int>("subtype");
         QTest::addColumn<QString>("wallColumn");
         QTest::addColumn<int>("rows");
-        QTest::newRow("seamless GB/T 17395") << QStringLiteral("GB17395_PIPE") << 12101 << QStringLiteral("WALL") << 399;
-        QTest::newRow("welded ordinary GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12201 << QStringLiteral("TWALL") << 14;
-        QTest::newRow("welded thickened GB/T 3091") << QStringLiteral("GB3091_PIPE") << 12202 << QStringLiteral("TWALL") << 14;
+        QTest::newRow("seamless GB/T 17395")
+            << QStringLiteral("GB17395_PIPE") << 12101 << QStringLiteral("WALL") << 399;
+        QTest::newRow("welded ordinary GB/T 3091")
+            << QStringLiteral("GB3091_PIPE") << 12201 << QStringLiteral("TWALL") << 14;
+        QTest::newRow("welded thickened GB/T 3091")
+            << QStringLiteral("GB3091_PIPE") << 12202 << QStringLiteral("TWALL") << 14;
     }
 
     // W = 0.0246615 (D - S) S, 3 decimals below 1 kg/m, else 2; area and
@@ -105,7 +109,8 @@ private slots:
             const QString strG = row.value(QStringLiteral("G"));
             QVERIFY2(roundsTo(strG, dMass) && CatalogueCheck::decimals(strG) == (dMass < 1 ? 3 : 2),
                 qPrintable(mismatch(strDesig + QStringLiteral(" G"), strG, dMass)));
-            const struct {
+            const struct
+            {
                 const char* pszColumn;
                 double dExact;
                 int nFigures;
@@ -174,7 +179,8 @@ private slots:
             const double dArea = bRound ? M_PI * x * x / 4 : x * x;
             const QString strA = row.value(QStringLiteral("A"));
             const QString strG = row.value(QStringLiteral("G"));
-            QVERIFY2(hasFigures(strA, 4) && roundsTo(strA, dArea / 100), qPrintable(mismatch(strSize, strA, dArea / 100)));
+            QVERIFY2(
+                hasFigures(strA, 4) && roundsTo(strA, dArea / 100), qPrintable(mismatch(strSize, strA, dArea / 100)));
             // Round bars are weighed as 0.006165 d² (Φ5.5 0.186, Φ29 5.18), square bars as 0.00785 a².
             const double dMass = bRound ? 0.006165 * x * x : 0.00785 * dArea;
             QVERIFY2(hasFigures(strG, 3) && roundsTo(strG, dMass), qPrintable(mismatch(strSize, strG, dMass)));
@@ -203,9 +209,11 @@ private slots:
             QCOMPARE(row.value(QStringLiteral("DESIG")), QStringLiteral("Φ") + strD);
             const QString strA = row.value(QStringLiteral("ANOM"));
             const QString strG = row.value(QStringLiteral("G"));
-            QVERIFY2(hasFigures(strA, 4) && roundsTo(strA, 0.7854 * d * d), qPrintable(mismatch(strD, strA, 0.7854 * d * d)));
+            QVERIFY2(hasFigures(strA, 4) && roundsTo(strA, 0.7854 * d * d),
+                qPrintable(mismatch(strD, strA, 0.7854 * d * d)));
             const double dMass = 0.00785 * strA.toDouble();
-            QVERIFY2(hasFigures(strG, d == 50 ? 4 : 3) && roundsTo(strG, dMass), qPrintable(mismatch(strD, strG, dMass)));
+            QVERIFY2(
+                hasFigures(strG, d == 50 ? 4 : 3) && roundsTo(strG, dMass), qPrintable(mismatch(strD, strG, dMass)));
         }
     }
 
@@ -223,8 +231,8 @@ private slots:
             labelled.insert(label.value(QStringLiteral("INDEX")));
         const QFontMetrics remarkMetrics(QFont(QStringLiteral("微软雅黑"), 9));
         const QFontMetrics captionMetrics(QFont(QStringLiteral("微软雅黑"), 8));
-        for (const Row& section : CatalogueCheck::rows(
-                 m_db, QStringLiteral("SELECT * FROM SECTIONTABLE WHERE ID BETWEEN 121 AND 199"))) {
+        for (const Row& section :
+            CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM SECTIONTABLE WHERE ID BETWEEN 121 AND 199"))) {
             const QString strName = section.value(QStringLiteral("NAME"));
             QVERIFY2(captionMetrics.horizontalAdvance(strName) <= 52, qPrintable(strName));
             QCOMPARE(section.value(QStringLiteral("TYPE")), QStringLiteral("1"));
@@ -252,8 +260,8 @@ private slots:
             const QString strRemark = subtype.value(QStringLiteral("REMARK"));
             QVERIFY2(remarkMetrics.horizontalAdvance(strRemark) <= 458, qPrintable(strRemark));
             QVERIFY2(strRemark.contains(QStringLiteral("7.85")), qPrintable(strRemark));
-            const auto sameName = CatalogueCheck::rows(
-                m_db, QStringLiteral("SELECT ID FROM SUBTYPES WHERE NAME = '%1'").arg(strName));
+            const auto sameName
+                = CatalogueCheck::rows(m_db, QStringLiteral("SELECT ID FROM SUBTYPES WHERE NAME = '%1'").arg(strName));
             QCOMPARE(sameName.size(), 1);
         }
     }

@@ -20,7 +20,8 @@ namespace {
 
 using Outline = QVector<QPointF>;
 
-struct Measure {
+struct Measure
+{
     double dArea = 0; // mm²
     double dPerimeter = 0; // mm
 };
@@ -59,8 +60,8 @@ Outline circle(double r)
 Outline iSection(double h, double b1, double t1, double b2, double t2, double tw)
 {
     const double w = tw / 2;
-    return { { -b1 / 2, 0 }, { b1 / 2, 0 }, { b1 / 2, t1 }, { w, t1 }, { w, h - t2 }, { b2 / 2, h - t2 },
-        { b2 / 2, h }, { -b2 / 2, h }, { -b2 / 2, h - t2 }, { -w, h - t2 }, { -w, t1 }, { -b1 / 2, t1 } };
+    return { { -b1 / 2, 0 }, { b1 / 2, 0 }, { b1 / 2, t1 }, { w, t1 }, { w, h - t2 }, { b2 / 2, h - t2 }, { b2 / 2, h },
+        { -b2 / 2, h }, { -b2 / 2, h - t2 }, { -w, h - t2 }, { -w, t1 }, { -b1 / 2, t1 } };
 }
 
 Outline tSection(double h, double b, double tw, double tf)
@@ -88,7 +89,8 @@ Outline cross(double h, double b, double tw, double tf)
 // A solid of revolution about the y axis from a half-section polygon in
 // x >= 0 (Pappus): volume 2π·A·x̄, and the surface swept by the open polyline
 // of its outer arc, 2π·Σ length·x̄.
-struct Revolved {
+struct Revolved
+{
     double dVolume = 0; // mm³
     double dSurface = 0; // mm²
 };
@@ -131,7 +133,8 @@ const QStringList kReserved = { QStringLiteral("break"), QStringLiteral("case"),
 
 using Values = QMap<QString, QString>;
 
-struct Expected {
+struct Expected
+{
     double dArea = 0; // cm²
     double dWeight = 0; // kg/m, or kg for one ball
     double dSurface = 0; // m²/m, or m² for one ball
@@ -156,8 +159,7 @@ Expected fromOutline(int nSection, const Values& values, double rho)
         return prism(m.dArea, m.dPerimeter);
     }
     case 2: {
-        const Measure m = measure(
-            iSection(H, v(values, "B1"), v(values, "t1"), v(values, "B2"), v(values, "t2"), tw));
+        const Measure m = measure(iSection(H, v(values, "B1"), v(values, "t1"), v(values, "B2"), v(values, "t2"), tw));
         return prism(m.dArea, m.dPerimeter);
     }
     case 3: {
@@ -200,7 +202,8 @@ Expected fromOutline(int nSection, const Values& values, double rho)
 
 } // namespace
 
-class TestWeldedItems : public QObject {
+class TestWeldedItems : public QObject
+{
     Q_OBJECT
 
 private:
@@ -295,7 +298,8 @@ private slots:
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             strPrefix += QStringLiteral("var %1 = %2;\n").arg(it.key(), it.value());
         const float fDensity = density.toFloat() / 1000;
-        strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("p"), QString::number(double(fDensity), 'g', 6));
+        strPrefix
+            += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("p"), QString::number(double(fDensity), 'g', 6));
         strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("pi"), QString::number(3.1415926, 'g', 6));
         strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("l")).arg(1000);
         QScriptEngine engine;
@@ -343,8 +347,8 @@ private slots:
     void boxes()
     {
         QFETCH(int, section);
-        const auto marks
-            = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM WELDMARKINFO WHERE SECTIONID = %1").arg(section));
+        const auto marks = CatalogueCheck::rows(
+            m_db, QStringLiteral("SELECT * FROM WELDMARKINFO WHERE SECTIONID = %1").arg(section));
         const auto sectionRows
             = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM SECTIONTABLE WHERE ID = %1").arg(section));
         QCOMPARE(sectionRows.size(), 1);
@@ -385,8 +389,8 @@ private slots:
             QVERIFY2(nDrawn > 0, qPrintable(strName));
         }
 
-        const auto formulas
-            = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM WELDCALCINFO WHERE SECTIONID = %1").arg(section));
+        const auto formulas = CatalogueCheck::rows(
+            m_db, QStringLiteral("SELECT * FROM WELDCALCINFO WHERE SECTIONID = %1").arg(section));
         QCOMPARE(formulas.size(), 1);
         QSet<QString> used;
         const QRegularExpression token(QStringLiteral("[A-Za-z_$][A-Za-z0-9_$]*"));

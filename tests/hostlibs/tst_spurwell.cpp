@@ -93,7 +93,7 @@ void TestSpurwell::storesTheSevenTexts()
 {
     useCache(QStringLiteral("LumDataLog.db"));
     const QStringList fields { QStringLiteral("张工"), QStringLiteral("Lum"), QStringLiteral("Tessakit/启动"),
-        QString(), QString(), QStringLiteral("版本号=,App=TessalyMain, 模块号=1.1.0.16"),
+        QString(), QString(), QStringLiteral("版本号=,App=TessalyMain, 模块号=" TESSALY_PRODUCT_VERSION),
         QStringLiteral("自动发送;;测试版") };
     QCOMPARE(upload(fields.at(2), fields), 1);
     QCOMPARE(TraceCacheFile::rows(m_strDataHome + QStringLiteral("/LumDataLog.db")),

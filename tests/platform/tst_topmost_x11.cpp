@@ -58,7 +58,8 @@ bool hasAboveState(WId window)
 
 } // namespace
 
-class TestTopMostX11 : public QObject {
+class TestTopMostX11 : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();

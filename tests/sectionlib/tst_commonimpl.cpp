@@ -39,6 +39,13 @@ QJsonObject subType(int nID, const QString& strName, int nIndex)
         { QStringLiteral("index"), nIndex } };
 }
 
+QStringList g_messages;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& strMessage)
+{
+    g_messages.append(strMessage);
+}
+
 QByteArray json(const QJsonArray& array)
 {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
@@ -64,7 +71,8 @@ INSERT INTO BARTOWELD VALUES (12, 2);
 
 } // namespace
 
-class TestCommonImpl : public QObject {
+class TestCommonImpl : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -81,6 +89,7 @@ private slots:
     void missingDatabaseIsCreatedEmpty();
     void unopenableDatabase();
     void interfaceTwice();
+    void reopenedQuietly();
 
 private:
     void writeCatalogue(const QString& strExtraSql = QString::fromUtf8(kCatalogue));
@@ -106,7 +115,7 @@ void TestCommonImpl::cleanup()
 
 void TestCommonImpl::writeCatalogue(const QString& strExtraSql)
 {
-    const QString strError = FixtureDb::write(dbPath(), FixtureDb::schemaSql() + strExtraSql);
+    const QString strError = FixtureDb::write(dbPath(), FixtureDb::schemaSqlWithoutConstraints() + strExtraSql);
     QVERIFY2(strError.isEmpty(), qPrintable(strError));
 }
 
@@ -117,12 +126,14 @@ void TestCommonImpl::sectionLists_data()
 
     // Rows in table order; NULLs read as "" and 0; ICON appended without a separator.
     QTest::newRow("welded items: TYPE 0, in row order, unsorted")
-        << 0 << QJsonArray { section(1, QStringLiteral("H型钢"), 2, QStringLiteral("/icons/h.png"), 4),
-                  section(2, QStringLiteral("螺栓球"), 1, QStringLiteral("/icons/b.png"), 3) };
+        << 0
+        << QJsonArray { section(1, QStringLiteral("H型钢"), 2, QStringLiteral("/icons/h.png"), 4),
+               section(2, QStringLiteral("螺栓球"), 1, QStringLiteral("/icons/b.png"), 3) };
     QTest::newRow("profiles: TYPE 1 with NULLs, icon without slash, text count")
-        << 1 << QJsonArray { section(10, QStringLiteral("工字钢"), 1, QStringLiteral("/icons/i.png"), 4),
-                  section(11, QString(), 0, QString(), 0),
-                  section(12, QStringLiteral("槽钢"), 3, QStringLiteral("icons/u.png"), 0) };
+        << 1
+        << QJsonArray { section(10, QStringLiteral("工字钢"), 1, QStringLiteral("/icons/i.png"), 4),
+               section(11, QString(), 0, QString(), 0),
+               section(12, QStringLiteral("槽钢"), 3, QStringLiteral("icons/u.png"), 0) };
 }
 
 void TestCommonImpl::sectionLists()
@@ -145,8 +156,9 @@ void TestCommonImpl::subTypeList_data()
     QTest::addColumn<int>("nSectionID");
     QTest::addColumn<QJsonArray>("expected");
     QTest::newRow("three sub-types in row order, NULLs as defaults")
-        << 10 << QJsonArray { subType(100, QStringLiteral("热轧工字钢"), 2),
-                  subType(101, QStringLiteral("轻型工字钢"), 1), subType(102, QString(), 0) };
+        << 10
+        << QJsonArray { subType(100, QStringLiteral("热轧工字钢"), 2), subType(101, QStringLiteral("轻型工字钢"), 1),
+               subType(102, QString(), 0) };
     QTest::newRow("one sub-type") << 12 << QJsonArray { subType(103, QStringLiteral("热轧槽钢"), 1) };
     QTest::newRow("section without sub-types") << 1 << QJsonArray();
     QTest::newRow("no such section") << 999 << QJsonArray();
@@ -218,7 +230,8 @@ void TestCommonImpl::failedQuery()
     if (strSql.isEmpty()) {
         QFile file(dbPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("This is not an SQLite database, just text that looks like one to nobody.\n").repeated(64));
+        file.write(
+            QByteArray("This is not an SQLite database, just text that looks like one to nobody.\n").repeated(64));
     } else {
         const QString strError = FixtureDb::write(dbPath(), strSql);
         QVERIFY2(strError.isEmpty(), qPrintable(strError));
@@ -268,8 +281,8 @@ void TestCommonImpl::unopenableDatabase()
     QVERIFY(QDir().mkpath(dbPath())); // a folder where the file should be
     ModalBoxCatcher catcher;
     QCOMPARE(m_pIntf->getXingCaiSectionList().size(), 0);
-    QCOMPARE(catcher.texts(),
-        (QStringList { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") }));
+    QCOMPARE(
+        catcher.texts(), (QStringList { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") }));
 }
 
 void TestCommonImpl::interfaceTwice()
@@ -280,6 +293,27 @@ void TestCommonImpl::interfaceTwice()
     QVERIFY(pSecond != m_pIntf);
     QCOMPARE(json(pSecond->getXingCaiSectionList()), json(m_pIntf->getXingCaiSectionList()));
     QCOMPARE(pSecond->getWeldIdByBarId(10), m_pIntf->getWeldIdByBarId(10));
+}
+
+// Every list operation opens the file afresh: a catalogue replaced in between is
+// read, and nothing is written to standard error on the way.
+void TestCommonImpl::reopenedQuietly()
+{
+    writeCatalogue();
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    ModalBoxCatcher catcher;
+    const int nProfiles = m_pIntf->getXingCaiSectionList().size();
+    m_pIntf->getSubTypeList(10);
+    writeCatalogue(
+        QStringLiteral("INSERT INTO SECTIONTABLE VALUES (30, 1, '角钢', 1, '/icons/l.png', 4, NULL, NULL);"));
+    const QJsonArray profiles = m_pIntf->getXingCaiSectionList();
+    m_pIntf->getHanJieSectionList();
+    qInstallMessageHandler(previous);
+    QCOMPARE(nProfiles, 3);
+    QCOMPARE(json(profiles), json({ section(30, QStringLiteral("角钢"), 1, QStringLiteral("/icons/l.png"), 4) }));
+    QCOMPARE(g_messages, QStringList());
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 TESSALY_STAGED_TEST_MAIN(TestCommonImpl)

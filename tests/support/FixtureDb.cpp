@@ -25,13 +25,13 @@ QString FixtureDb::write(const QString& strPath, const QString& strSql)
 
 QString FixtureDb::schemaSql()
 {
-    return QStringLiteral(
-        "CREATE TABLE SECTIONTABLE (ID INTEGER, TYPE INTEGER, NAME TEXT, \"ORDER\" INTEGER, ICON TEXT,"
-        " ICONCOUNT INTEGER, IMAGE TEXT, NORMTABLE TEXT);"
-        "CREATE TABLE SUBTYPES (ID INTEGER, SECTIONID INTEGER, NAME TEXT, \"ORDER\" INTEGER, SHOWCOLS TEXT,"
-        " REMARK TEXT);"
-        "CREATE TABLE HEADERNAMES (\"INDEX\" TEXT, HEADERNAME TEXT);"
-        "CREATE TABLE WELDMARKINFO (SECTIONID INTEGER, TEXT TEXT, POS TEXT, CENTER TEXT);"
-        "CREATE TABLE WELDCALCINFO (SECTIONID INTEGER, AREA TEXT, WEIGHTPERM TEXT, AREAPERM TEXT);"
-        "CREATE TABLE BARTOWELD (BARID INTEGER, WELDID INTEGER);");
+    QFile file(QStringLiteral(TESSALY_CATALOGUE_SCHEMA));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString FixtureDb::schemaSqlWithoutConstraints()
+{
+    return schemaSql().remove(QStringLiteral(" NOT NULL")).remove(QStringLiteral(" UNIQUE"));
 }

@@ -9,8 +9,14 @@ namespace FixtureDb {
 // error text, empty on success.
 QString write(const QString& strPath, const QString& strSql);
 
-// The catalogue schema (the six tables with their columns), for fixtures that
-// need a complete but otherwise small database.
+// The catalogue schema as the catalogue itself is built from it
+// (data/catalogue/00-schema.sql), for fixtures that need a complete but
+// otherwise small database; empty when the file cannot be read.
 QString schemaSql();
+
+// The same tables and columns without their NOT NULL and UNIQUE constraints,
+// for fixtures that hold what the catalogue builder never writes (NULLs,
+// doubled keys) to show how the library reads a foreign Section.db.
+QString schemaSqlWithoutConstraints();
 
 } // namespace FixtureDb

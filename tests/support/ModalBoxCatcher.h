@@ -5,10 +5,12 @@
 
 // Catches every QMessageBox that is shown while it lives, records what it
 // showed and closes it with its default button, so no test blocks on a box.
-class ModalBoxCatcher : public QObject {
+class ModalBoxCatcher : public QObject
+{
     Q_OBJECT
 public:
-    struct Box {
+    struct Box
+    {
         QString strText;
         QString strTitle;
         bool bHasParent = false;

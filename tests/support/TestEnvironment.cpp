@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -29,12 +30,30 @@ void setIfEmpty(const char* pName, const char* pValue)
         setenv(pName, pValue, 1);
 }
 
+// The folder of this process's HOME and XDG folders, removed when it exits.
+std::string& processRoot()
+{
+    static std::string s_strRoot;
+    return s_strRoot;
+}
+
+void removeProcessRoot()
+{
+    std::error_code error;
+    std::filesystem::remove_all(processRoot(), error);
+}
+
 } // namespace
 
 void TestEnvironment::prepare()
 {
     const std::string strRoot = makeTempDir("tessaly-test");
     if (!strRoot.empty()) {
+        if (processRoot().empty())
+            std::atexit(removeProcessRoot);
+        else
+            removeProcessRoot();
+        processRoot() = strRoot;
         for (const char* pName : { "runtime", "home", "cache", "config", "data" })
             mkdir((strRoot + "/" + pName).c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", (strRoot + "/runtime").c_str(), 1);

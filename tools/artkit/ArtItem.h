@@ -11,7 +11,8 @@ class QPainter;
 
 // One picture drawn at build time: a file name relative to the output folder,
 // its pixel size and the code that draws it onto a transparent canvas.
-struct ArtItem {
+struct ArtItem
+{
     QString strFile;
     QSize size;
     std::function<void(QPainter&)> draw;
@@ -21,7 +22,8 @@ struct ArtItem {
 // initialisation.
 QList<ArtItem>& artItems();
 
-struct ArtRegistrar {
+struct ArtRegistrar
+{
     ArtRegistrar(const QString& strFile, const QSize& size, std::function<void(QPainter&)> draw)
     {
         artItems().append({ strFile, size, std::move(draw) });
@@ -30,12 +32,14 @@ struct ArtRegistrar {
 
 namespace ArtKit {
 
-// Draws every registered picture into the folder given as the one argument.
-// With a non-empty strQrcPrefix it also writes "art.qrc" there, listing every
-// picture under that resource prefix.
+// Draws every registered picture into the folder given as the one argument: a
+// PNG file, or an SVG file where the name ends in ".svg". With a non-empty
+// strQrcPrefix it also writes "art.qrc" there, listing every PNG picture under
+// that resource prefix.
 int run(int argc, char* argv[], const QString& strQrcPrefix = QString());
 
-// Renders one registered picture (for tests that sample pixels).
+// Draws the registered picture strFile onto a transparent canvas of its size;
+// false when no picture has that name. run() writes each picture through it.
 bool render(const QString& strFile, QImage& image);
 
 } // namespace ArtKit

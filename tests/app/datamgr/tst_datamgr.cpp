@@ -16,15 +16,17 @@ QString names(const QJsonArray& records)
     QStringList list;
     for (const QJsonValue& value : records) {
         const QJsonObject object = value.toObject();
-        list << QStringLiteral("%1:%2").arg(object.value(QStringLiteral("name")).toString()).arg(
-            object.value(QStringLiteral("index")).toInt());
+        list << QStringLiteral("%1:%2")
+                    .arg(object.value(QStringLiteral("name")).toString())
+                    .arg(object.value(QStringLiteral("index")).toInt());
     }
     return list.join(QLatin1Char(' '));
 }
 
 } // namespace
 
-class TestDataMgr : public QObject {
+class TestDataMgr : public QObject
+{
     Q_OBJECT
 private slots:
     void loader_data();
@@ -71,8 +73,8 @@ void TestDataMgr::loader_data()
 
     // Stable by index: equal indexes keep the delivered order; a missing or
     // non-number index is -1 and comes first; numbers truncate toward zero.
-    const QString strSorted = QStringLiteral(
-        "minusPointNine:-2 noIndex:-1 stringIndex:-1 :-1 one:1 twoA:2 twoB:2 pointNine:2 three:3");
+    const QString strSorted
+        = QStringLiteral("minusPointNine:-2 noIndex:-1 stringIndex:-1 :-1 one:1 twoA:2 twoB:2 pointNine:2 three:3");
     QTest::newRow("no library: empty lists, -1, model and remark untouched")
         << QString() << QString() << QString() << -1 << QStringLiteral("untouched") << 0;
     QTest::newRow("broken library file: as without library")

@@ -1,8 +1,8 @@
 // The normative table view: loading, filtering through the search row, the
-// no-data hint, copying cells, against a fixture catalogue and the real Tesscore.
+// no-data hint, copying cells, against a fake library.
 #include "CommunitySite.h"
+#include "FakeCommonIntf.h"
 #include "ModalBoxCatcher.h"
-#include "StagedCatalogue.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelCommonIntf.h"
@@ -25,20 +25,26 @@ namespace {
 
 // Profile 10 has the related welded item 1, profile 11 none. Sub-type 102 holds
 // 1000 rows, more than the SQL model reads in one batch.
-const char* const kCatalogue = R"SQL(
-INSERT INTO SECTIONTABLE VALUES (1, 0, 'H型钢', 1, '/h.png', 4, '/s/h.png', NULL);
-INSERT INTO SECTIONTABLE VALUES (10, 1, '工字钢', 1, '/i.png', 4, '/s/i.png', 'T');
-INSERT INTO SECTIONTABLE VALUES (11, 1, '槽钢', 2, '/u.png', 4, '/s/u.png', 'T');
-INSERT INTO SUBTYPES VALUES (100, 10, '热轧工字钢', 1, 'DESIG,h', 'GB/T 706 摘录');
-INSERT INTO SUBTYPES VALUES (101, 10, '空表', 2, 'DESIG,h', 'R101');
-INSERT INTO SUBTYPES VALUES (102, 11, '长表', 1, 'DESIG,h', NULL);
-INSERT INTO HEADERNAMES VALUES ('DESIG', '型号'), ('h', 'h(mm)');
-INSERT INTO BARTOWELD VALUES (10, 1);
-CREATE TABLE T (SUBTYPEID INTEGER, DESIG TEXT, h TEXT);
-INSERT INTO T VALUES (100, '20×3', '200'), (100, 'I20a', '20'), (100, 'I25b', '250'), (100, '25×4', '30');
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
-    INSERT INTO T SELECT 102, 'S' || i, i FROM n;
-)SQL";
+void fillCatalogue(FakeCommonIntf& library)
+{
+    library.addSection(1, 0, QStringLiteral("H型钢"), 1, QStringLiteral("/h.png"));
+    library.addSection(10, 1, QStringLiteral("工字钢"), 1, QStringLiteral("/i.png"));
+    library.addSection(11, 1, QStringLiteral("槽钢"), 2, QStringLiteral("/u.png"));
+    library.addSubType(100, 10, QStringLiteral("热轧工字钢"), 1);
+    library.addSubType(101, 10, QStringLiteral("空表"), 2);
+    library.addSubType(102, 11, QStringLiteral("长表"), 1);
+    library.setWeldId(10, 1);
+    const QStringList labels { QStringLiteral("型号"), QStringLiteral("h(mm)") };
+    library.addNormTable(100, labels,
+        { { QStringLiteral("20×3"), QStringLiteral("200") }, { QStringLiteral("I20a"), QStringLiteral("20") },
+            { QStringLiteral("I25b"), QStringLiteral("250") }, { QStringLiteral("25×4"), QStringLiteral("30") } },
+        QStringLiteral("GB/T 706 摘录"));
+    library.addNormTable(101, labels, {}, QStringLiteral("R101"));
+    QList<QStringList> longTable;
+    for (int i = 0; i < 1000; ++i)
+        longTable.append({ QStringLiteral("S%1").arg(i), QString::number(i) });
+    library.addNormTable(102, labels, longTable);
+}
 
 // Stands in for the system browser.
 class UrlRecorder : public QObject
@@ -83,6 +89,9 @@ private:
     QStringList visibleRows() const;
     QLabel* tipLabel() const;
 
+    FakeCommonIntf m_library;
+    VelSMDataMgr m_dataMgr { &m_library };
+
     VelSMDataViewWidget* m_pView = nullptr;
     VelTableView* m_pTable = nullptr;
     VelSMLineEdit* m_pLineEdit = nullptr;
@@ -91,13 +100,12 @@ private:
 
 void TestDataView::initTestCase()
 {
-    const QString strError = StagedCatalogue::stage(QString::fromUtf8(kCatalogue));
-    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    fillCatalogue(m_library);
 }
 
 void TestDataView::init()
 {
-    m_pView = new VelSMDataViewWidget;
+    m_pView = new VelSMDataViewWidget(nullptr, &m_dataMgr);
     m_pView->resize(458, 365);
     m_pView->show();
     m_pTable = m_pView->findChild<VelTableView*>();
@@ -191,7 +199,8 @@ void TestDataView::filter()
     QCOMPARE(visibleRows(), expectedRows);
     QVERIFY(!m_pTable->isHidden());
     QVERIFY(m_pHint->isHidden());
-    QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList { QStringLiteral("Tessakit/数据搜索|") + strTracedText + QStringLiteral("|") });
+    QCOMPARE(UsageTraceRecorder::manualEvents(),
+        QStringList { QStringLiteral("Tessakit/数据搜索|") + strTracedText + QStringLiteral("|") });
 }
 
 void TestDataView::noDataHint_data()
@@ -312,7 +321,7 @@ void TestDataView::allRowsKept()
     m_pView->loadDisplayData(102);
     if (bInitSection) {
         // The bottom panel loads the profile's picture after every table load.
-        VelHanJieWidget* pPicture = VelSMDataMgr::getInstance()->createSectionImage(m_pView);
+        VelHanJieWidget* pPicture = m_dataMgr.createSectionImage(m_pView);
         QVERIFY(pPicture);
         pPicture->initSection(11);
     }
@@ -404,5 +413,5 @@ void TestDataView::ctrlCCopies()
     QCOMPARE(tipLabel()->text(), kCopyTip);
 }
 
-TESSALY_STAGED_TEST_MAIN(TestDataView)
+TESSALY_TEST_MAIN(TestDataView)
 #include "tst_dataview.moc"

@@ -1,7 +1,8 @@
 // The quick-search row: matching sub-type names, the drop-down list, arrow-key
-// marking and committing, against a fixture catalogue and the real Tesscore.
-#include "StagedCatalogue.h"
+// marking and committing, against a fake library.
+#include "FakeCommonIntf.h"
 #include "TestMain.h"
+#include "VelSMDataMgr.h"
 #include "VelSMDataViewSearchResultWidget.h"
 #include "VelSMDataViewWidgetSearch.h"
 #include "VelSMLineEdit.h"
@@ -14,17 +15,18 @@
 namespace {
 
 // Thirteen names contain "钢", ten of them "槽钢"; one name has its letters twice.
-const char* const kCatalogue = R"SQL(
-INSERT INTO SECTIONTABLE VALUES (10, 1, '工字钢', 1, '/i.png', 4, NULL, 'T');
-INSERT INTO SECTIONTABLE VALUES (11, 1, '槽钢', 2, '/u.png', 4, NULL, 'T');
-INSERT INTO SUBTYPES VALUES (1001, 10, 'HW宽翼缘hw钢', 1, 'A', NULL);
-INSERT INTO SUBTYPES VALUES (1002, 10, '热轧工字钢', 2, 'A', NULL);
-INSERT INTO SUBTYPES VALUES (1003, 10, '轻型工字钢', 3, 'A', NULL);
-INSERT INTO SUBTYPES VALUES (1101, 11, '热轧槽钢', 1, 'A', NULL);
-INSERT INTO SUBTYPES VALUES (1102, 11, '轻型槽钢', 2, 'A', NULL);
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
-    INSERT INTO SUBTYPES SELECT 1102 + i, 11, '槽钢0' || i, 2 + i, 'A', NULL FROM n;
-)SQL";
+void fillCatalogue(FakeCommonIntf& library)
+{
+    library.addSection(10, 1, QStringLiteral("工字钢"), 1, QStringLiteral("/i.png"));
+    library.addSection(11, 1, QStringLiteral("槽钢"), 2, QStringLiteral("/u.png"));
+    library.addSubType(1001, 10, QStringLiteral("HW宽翼缘hw钢"), 1);
+    library.addSubType(1002, 10, QStringLiteral("热轧工字钢"), 2);
+    library.addSubType(1003, 10, QStringLiteral("轻型工字钢"), 3);
+    library.addSubType(1101, 11, QStringLiteral("热轧槽钢"), 1);
+    library.addSubType(1102, 11, QStringLiteral("轻型槽钢"), 2);
+    for (int i = 1; i <= 8; ++i)
+        library.addSubType(1102 + i, 11, QStringLiteral("槽钢0%1").arg(i), 2 + i);
+}
 
 // Types text as key presses; QTest::keyClicks only knows Latin keys.
 void typeText(QWidget* pWidget, const QString& strText)
@@ -63,6 +65,9 @@ private slots:
 private:
     QList<ZClickLabel*> rows() const;
 
+    FakeCommonIntf m_library;
+    VelSMDataMgr m_dataMgr { &m_library };
+
     QWidget* m_pHost = nullptr;
     VelSMDataViewWidgetSearch* m_pSearch = nullptr;
     VelSMLineEdit* m_pLineEdit = nullptr;
@@ -71,15 +76,14 @@ private:
 
 void TestQuickSearch::initTestCase()
 {
-    const QString strError = StagedCatalogue::stage(QString::fromUtf8(kCatalogue));
-    QVERIFY2(strError.isEmpty(), qPrintable(strError));
+    fillCatalogue(m_library);
 }
 
 void TestQuickSearch::init()
 {
     m_pHost = new QWidget;
     m_pHost->resize(458, 365);
-    m_pSearch = new VelSMDataViewWidgetSearch(m_pHost);
+    m_pSearch = new VelSMDataViewWidgetSearch(m_pHost, &m_dataMgr);
     m_pSearch->setFixedSize(458, 28);
     m_pSearch->move(0, 9);
     m_pHost->show();
@@ -270,5 +274,5 @@ void TestQuickSearch::focusOutHides()
     QTRY_VERIFY(m_pList->isHidden());
 }
 
-TESSALY_STAGED_TEST_MAIN(TestQuickSearch)
+TESSALY_TEST_MAIN(TestQuickSearch)
 #include "tst_quicksearch.moc"

@@ -25,7 +25,7 @@ private slots:
 
 namespace {
 
-const QString kLibrary = QStringLiteral("libSpurwell.so");
+const QString kLibrary = QStringLiteral(TESSALY_TRACE_LIBRARY_NAME);
 const QString kNotALibrary = QStringLiteral("(a file that is no library)");
 
 // Creates the folders and files (names ending in "/" are folders) below strRoot.

@@ -26,7 +26,7 @@ private:
 
 void TestUsageTrace::initTestCase()
 {
-    const QString strLibrary = QCoreApplication::applicationDirPath() + QStringLiteral("/libSpurwell.so");
+    const QString strLibrary = QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSALY_TRACE_LIBRARY_NAME);
     QVERIFY(QFile::copy(QStringLiteral(TESSALY_RECORDER_FULL), strLibrary));
     TraceRecord::start(m_tempDir.filePath(QStringLiteral("record.txt")));
 }

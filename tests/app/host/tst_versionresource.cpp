@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -30,7 +31,8 @@ namespace {
 
 QString fixture(const char* pName)
 {
-    return QStringLiteral(TESSALY_FIXTURE_DIR "/lib") + QLatin1String(pName) + QStringLiteral(".so");
+    return QStringLiteral(TESSALY_FIXTURE_DIR "/" TESSALY_LIBRARY_PREFIX) + QLatin1String(pName)
+        + QStringLiteral(TESSALY_LIBRARY_SUFFIX);
 }
 
 QByteArray readAll(const QString& strPath)
@@ -42,7 +44,8 @@ QByteArray readAll(const QString& strPath)
 QString writeCopy(const QString& strDir, const QByteArray& data)
 {
     static int nCopy = 0;
-    const QString strPath = strDir + QStringLiteral("/copy-") + QString::number(++nCopy) + QStringLiteral(".so");
+    const QString strPath
+        = strDir + QStringLiteral("/copy-") + QString::number(++nCopy) + QStringLiteral(TESSALY_LIBRARY_SUFFIX);
     QFile file(strPath);
     if (file.open(QIODevice::WriteOnly))
         file.write(data);
@@ -72,8 +75,9 @@ void TestVersionResource::readsResource_data()
     QTest::addColumn<QString>("productVersion");
     QTest::addColumn<QString>("fileVersion");
 
-    QTest::newRow("program: 1.1.0.16") << QStringLiteral(TESSALY_MAIN_PROGRAM) << QStringLiteral("1.1.0.16")
-                                       << QStringLiteral("1.1.0.16");
+    QTest::newRow("program: " TESSALY_PRODUCT_VERSION)
+        << QStringLiteral(TESSALY_MAIN_PROGRAM) << QStringLiteral(TESSALY_PRODUCT_VERSION)
+        << QStringLiteral(TESSALY_PRODUCT_VERSION);
     QTest::newRow("product version differs from file version")
         << fixture("vr_product") << QStringLiteral("2.10.300.4") << QStringLiteral("7.8.9.10");
     QTest::newRow("translation 0x409 / 0x4e4 queried under 040904e4")
@@ -82,8 +86,8 @@ void TestVersionResource::readsResource_data()
         << fixture("vr_other_block") << QStringLiteral("1.0.0.0") << QString();
     QTest::newRow("no translation table") << fixture("vr_no_translation") << QStringLiteral("1.0.0.0") << QString();
     QTest::newRow("no resource") << fixture("vr_none") << QStringLiteral("0.0.0.0") << QString();
-    QTest::newRow("missing file") << m_tempDir.filePath(QStringLiteral("absent.so")) << QStringLiteral("1.0.0.8")
-                                  << QString();
+    QTest::newRow("missing file") << m_tempDir.filePath(QStringLiteral("absent" TESSALY_LIBRARY_SUFFIX))
+                                  << QStringLiteral("1.0.0.8") << QString();
 }
 
 void TestVersionResource::readsResource()
@@ -97,11 +101,12 @@ void TestVersionResource::readsResource()
 
 void TestVersionResource::looksUpRelativeNamesInTheProgramDirectory()
 {
-    QCOMPARE(LumHostSettings::readFileVersion(QStringLiteral("libvr_product.so")), QStringLiteral("7.8.9.10"));
+    QCOMPARE(LumHostSettings::readFileVersion(QFileInfo(fixture("vr_product")).fileName()), QStringLiteral("7.8.9.10"));
     const QString strOldDir = QDir::currentPath();
-    QVERIFY(QFile::copy(fixture("vr_product"), m_tempDir.filePath(QStringLiteral("only-here.so"))));
+    QVERIFY(QFile::copy(fixture("vr_product"), m_tempDir.filePath(QStringLiteral("only-here" TESSALY_LIBRARY_SUFFIX))));
     QDir::setCurrent(m_tempDir.path());
-    const QString strFromCurrentDir = LumHostSettings::readFileVersion(QStringLiteral("only-here.so"));
+    const QString strFromCurrentDir
+        = LumHostSettings::readFileVersion(QStringLiteral("only-here" TESSALY_LIBRARY_SUFFIX));
     QDir::setCurrent(strOldDir);
     QCOMPARE(strFromCurrentDir, QString());
 }
@@ -177,7 +182,7 @@ void TestVersionResource::anyByteOfTheResourceIsSafe()
         offsets << i;
     for (int i = layout.nSectionTable; i < data.size(); ++i)
         offsets << i;
-    const QString strCopy = m_tempDir.filePath(QStringLiteral("mutated.so"));
+    const QString strCopy = m_tempDir.filePath(QStringLiteral("mutated" TESSALY_LIBRARY_SUFFIX));
     for (const int nOffset : qAsConst(offsets)) {
         for (const char value : { '\x00', '\x7f', '\xff' }) {
             QByteArray mutated = data;

@@ -1,12 +1,13 @@
-// The operate panel against a fixture catalogue: heights and their signals,
+// The operate panel against a fake library: heights and their signals,
 // titles, the order of reactions to one profile click, jumps, the pointer
 // under the checked profile and the usage events.
-#include "StagedCatalogue.h"
+#include "FakeCommonIntf.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelOperateButton.h"
 #include "VelOperateButtonListWidget.h"
 #include "VelSMCustomButton.h"
+#include "VelSMDataMgr.h"
 #include "VelSMOperateWidget.h"
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "VelScrollWidget.h"
@@ -17,38 +18,37 @@
 
 namespace {
 
-using StagedCatalogue::sectionRow;
-using StagedCatalogue::subTypeRow;
-
 // Welded 1 "焊接球", 2 "螺栓球", 3 "H型钢", 4 unnamed. Profiles 10..22 (13, so
 // the row pages): 10 has one row of sub-types, 11 two rows, 12 none. Related
 // welded items: 10 -> 3, 11 -> 1, 13 -> 99 (absent), 12 none.
-QString catalogueSql()
+void fillCatalogue(FakeCommonIntf& library)
 {
-    QString strSql = sectionRow(1, 0, QStringLiteral("焊接球"), 1) + sectionRow(2, 0, QStringLiteral("螺栓球"), 2)
-        + sectionRow(3, 0, QStringLiteral("H型钢"), 3) + sectionRow(4, 0, QString(), 4);
+    library.addSection(1, 0, QStringLiteral("焊接球"), 1);
+    library.addSection(2, 0, QStringLiteral("螺栓球"), 2);
+    library.addSection(3, 0, QStringLiteral("H型钢"), 3);
+    library.addSection(4, 0, QString(), 4);
     const QStringList profiles = { QStringLiteral("工字钢"), QStringLiteral("槽钢"), QStringLiteral("角钢") };
     for (int i = 0; i < 13; ++i)
-        strSql += sectionRow(10 + i, 1, i < 3 ? profiles.at(i) : QStringLiteral("型材%1").arg(i), i);
-    strSql += subTypeRow(1001, 10, QStringLiteral("冷弯"), 1) + subTypeRow(1002, 10, QStringLiteral("热轧"), 2);
+        library.addSection(10 + i, 1, i < 3 ? profiles.at(i) : QStringLiteral("型材%1").arg(i), i);
+    library.addSubType(1001, 10, QStringLiteral("冷弯"), 1);
+    library.addSubType(1002, 10, QStringLiteral("热轧"), 2);
     const QString strDigits = QStringLiteral("一二三四五六七八九十甲");
     for (int i = 0; i < 11; ++i)
-        strSql += subTypeRow(1100 + i, 11, QStringLiteral("槽钢子类") + strDigits.at(i), i);
-    strSql += QStringLiteral("INSERT INTO BARTOWELD VALUES (10, 3);"
-                             "INSERT INTO BARTOWELD VALUES (11, 1);"
-                             "INSERT INTO BARTOWELD VALUES (13, 99);");
-    return strSql;
+        library.addSubType(1100 + i, 11, QStringLiteral("槽钢子类") + strDigits.at(i), i);
+    library.setWeldId(10, 3);
+    library.setWeldId(11, 1);
+    library.setWeldId(13, 99);
 }
 
 // The panel in a shown, frameless window, with every signal it sends recorded
 // in one list, in order.
 struct Panel
 {
-    Panel()
+    explicit Panel(VelSMDataMgr* pDataMgr)
     {
         window.setWindowFlags(Qt::FramelessWindowHint);
         window.setGeometry(60, 40, 790, 300);
-        pPanel = new VelSMOperateWidget(&window);
+        pPanel = new VelSMOperateWidget(&window, pDataMgr);
         QObject::connect(pPanel, &VelSMOperateWidget::sigHanJieBottonClicked,
             [this](int nID) { record << QStringLiteral("welded:%1").arg(nID); });
         QObject::connect(pPanel, &VelSMOperateWidget::sigXingCaiButtonClicked,
@@ -134,16 +134,20 @@ private slots:
     void profileJumps_data();
     void profileJumps();
     void pointerFollowsTheCheckedProfile();
+
+private:
+    FakeCommonIntf m_library;
+    VelSMDataMgr m_dataMgr { &m_library };
 };
 
 void TestOperatePanel::initTestCase()
 {
-    QCOMPARE(StagedCatalogue::stage(catalogueSql()), QString());
+    fillCatalogue(m_library);
 }
 
 void TestOperatePanel::construction()
 {
-    Panel panel;
+    Panel panel(&m_dataMgr);
     QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
     QCOMPARE(panel.pPanel->size(), QSize(790, 134));
     QCOMPARE(panel.welded()->buttons().size(), 4);
@@ -193,7 +197,7 @@ void TestOperatePanel::heights()
     QFETCH(int, height);
     QFETCH(QStringList, offsets);
     QFETCH(bool, subMenuShown);
-    Panel panel;
+    Panel panel(&m_dataMgr);
     QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
     for (const QString& strClick : clicks)
         panel.click(strClick);
@@ -222,7 +226,7 @@ void TestOperatePanel::weldedTitles()
     QFETCH(int, id);
     QFETCH(QString, title);
     QFETCH(QString, event);
-    Panel panel;
+    Panel panel(&m_dataMgr);
     panel.click(QStringLiteral("w%1").arg(id));
     QCOMPARE(panel.record, QStringList({ QStringLiteral("title:") + title, QStringLiteral("welded:%1").arg(id) }));
     QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList({ event }));
@@ -230,7 +234,7 @@ void TestOperatePanel::weldedTitles()
 
 void TestOperatePanel::profileClickOrder()
 {
-    Panel panel;
+    Panel panel(&m_dataMgr);
     panel.click(QStringLiteral("w3"));
     panel.record.clear();
     UsageTraceRecorder::clear();
@@ -274,7 +278,7 @@ void TestOperatePanel::relatedTitle()
 {
     QFETCH(int, id);
     QFETCH(QString, related);
-    Panel panel;
+    Panel panel(&m_dataMgr);
     panel.click(QStringLiteral("p%1").arg(id));
     QCOMPARE(panel.recorded(QStringLiteral("related:")), QStringList({ related }));
 }
@@ -293,7 +297,7 @@ void TestOperatePanel::weldedJumps()
     QFETCH(int, id);
     QFETCH(int, checked);
     QFETCH(QString, title);
-    Panel panel;
+    Panel panel(&m_dataMgr);
     QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
     panel.click(QStringLiteral("p11"));
     panel.record.clear();
@@ -327,7 +331,7 @@ void TestOperatePanel::profileJumps()
     QFETCH(int, checkedCaption);
     QFETCH(QString, lastTitle);
     QFETCH(int, height);
-    Panel panel;
+    Panel panel(&m_dataMgr);
     QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
     panel.click(QStringLiteral("w1"));
     panel.record.clear();
@@ -351,7 +355,7 @@ void TestOperatePanel::profileJumps()
 
 void TestOperatePanel::pointerFollowsTheCheckedProfile()
 {
-    Panel panel;
+    Panel panel(&m_dataMgr);
     QVERIFY(QTest::qWaitForWindowExposed(&panel.window));
     panel.click(QStringLiteral("p10"));
     // The first profile button spans x 41..92 of the panel: the pointer tip is at 66.
@@ -369,5 +373,5 @@ void TestOperatePanel::pointerFollowsTheCheckedProfile()
     QVERIFY(!markedNear(image, 66, 127));
 }
 
-TESSALY_STAGED_TEST_MAIN(TestOperatePanel)
+TESSALY_TEST_MAIN(TestOperatePanel)
 #include "tst_operatepanel.moc"

@@ -1,15 +1,14 @@
-// The profile sub-menu against a fixture catalogue: one or two rows by the
+// The profile sub-menu against a fake library: one or two rows by the
 // running width, the height signals, the checked caption and its look.
-#include "StagedCatalogue.h"
+#include "FakeCommonIntf.h"
 #include "TestMain.h"
+#include "VelSMDataMgr.h"
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "VelSubMenuItemButton.h"
 
 #include <QSignalSpy>
 
 namespace {
-
-using StagedCatalogue::subTypeRow;
 
 // Category 10: ten names of five ideographs. At 12 pixels an ideograph each
 // name adds 60 + 17, so the ten fill exactly 770 pixels: one row.
@@ -23,19 +22,17 @@ QString fiveIdeographs(int i)
     return QStringLiteral("型材子类") + kDigits.at(i % 10);
 }
 
-QString catalogueSql()
+void fillCatalogue(FakeCommonIntf& library)
 {
-    QString strSql;
     for (int nSection : { 10, 11, 12 }) {
         for (int i = 0; i < 10; ++i)
-            strSql += subTypeRow(nSection * 100 + i, nSection, fiveIdeographs(i), i);
+            library.addSubType(nSection * 100 + i, nSection, fiveIdeographs(i), i);
     }
-    strSql += subTypeRow(1110, 11, QStringLiteral("补充"), 10);
-    strSql += subTypeRow(1210, 12, QStringLiteral("很长很长的一个子类型名称"), 10);
-    strSql += subTypeRow(1211, 12, QStringLiteral("短"), 11);
-    strSql += subTypeRow(1400, 14, QStringLiteral("热轧"), 2);
-    strSql += subTypeRow(1401, 14, QStringLiteral("冷弯"), 1);
-    return strSql;
+    library.addSubType(1110, 11, QStringLiteral("补充"), 10);
+    library.addSubType(1210, 12, QStringLiteral("很长很长的一个子类型名称"), 10);
+    library.addSubType(1211, 12, QStringLiteral("短"), 11);
+    library.addSubType(1400, 14, QStringLiteral("热轧"), 2);
+    library.addSubType(1401, 14, QStringLiteral("冷弯"), 1);
 }
 
 int checkedCaption(const VelSMXingCaiSubMenuWidget& menu)
@@ -70,11 +67,15 @@ private slots:
     void captionLook();
     void painting_data();
     void painting();
+
+private:
+    FakeCommonIntf m_library;
+    VelSMDataMgr m_dataMgr { &m_library };
 };
 
 void TestSubMenu::initTestCase()
 {
-    QCOMPARE(StagedCatalogue::stage(catalogueSql()), QString());
+    fillCatalogue(m_library);
     VelSubMenuItemButton probe;
     probe.setFont(QFont(QStringLiteral("微软雅黑"), 9, QFont::Normal));
     QVERIFY2(QFontMetrics(probe.font()).horizontalAdvance(fiveIdeographs(0)) == 60,
@@ -100,7 +101,7 @@ void TestSubMenu::rows()
     QFETCH(int, firstInRow2);
     QFETCH(int, height);
     QWidget window;
-    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window);
+    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window, &m_dataMgr);
     pMenu->slotXingCaiCheckedID(category);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -144,7 +145,7 @@ void TestSubMenu::heightSignals()
     QFETCH(int, to);
     QFETCH(int, offset);
     QWidget window;
-    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window);
+    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window, &m_dataMgr);
     pMenu->setVisible(visible);
     window.show();
     pMenu->slotXingCaiCheckedID(from);
@@ -156,7 +157,7 @@ void TestSubMenu::heightSignals()
 
 void TestSubMenu::checkedAndTitles()
 {
-    VelSMXingCaiSubMenuWidget menu;
+    VelSMXingCaiSubMenuWidget menu(nullptr, &m_dataMgr);
     QSignalSpy checked(&menu, &VelSMXingCaiSubMenuWidget::checked);
     QSignalSpy titles(&menu, &VelSMXingCaiSubMenuWidget::sigButtonTitle);
     menu.slotXingCaiCheckedID(14);
@@ -189,7 +190,7 @@ void TestSubMenu::checkedAndTitles()
 
 void TestSubMenu::emptyCategory()
 {
-    VelSMXingCaiSubMenuWidget menu;
+    VelSMXingCaiSubMenuWidget menu(nullptr, &m_dataMgr);
     menu.slotXingCaiCheckedID(11);
     QSignalSpy checked(&menu, &VelSMXingCaiSubMenuWidget::checked);
     QSignalSpy titles(&menu, &VelSMXingCaiSubMenuWidget::sigButtonTitle);
@@ -205,7 +206,7 @@ void TestSubMenu::emptyCategory()
 
 void TestSubMenu::absentSubType()
 {
-    VelSMXingCaiSubMenuWidget menu;
+    VelSMXingCaiSubMenuWidget menu(nullptr, &m_dataMgr);
     menu.slotXingCaiCheckedID(14);
     QSignalSpy checked(&menu, &VelSMXingCaiSubMenuWidget::checked);
     QSignalSpy titles(&menu, &VelSMXingCaiSubMenuWidget::sigButtonTitle);
@@ -218,7 +219,7 @@ void TestSubMenu::absentSubType()
 void TestSubMenu::captionLook()
 {
     QWidget window;
-    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window);
+    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window, &m_dataMgr);
     pMenu->slotXingCaiCheckedID(14);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -259,7 +260,7 @@ void TestSubMenu::painting()
     QFETCH(int, category);
     QFETCH(int, lineY);
     QWidget window;
-    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window);
+    auto* pMenu = new VelSMXingCaiSubMenuWidget(&window, &m_dataMgr);
     pMenu->slotXingCaiCheckedID(category);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -275,5 +276,5 @@ void TestSubMenu::painting()
     QCOMPARE(image.pixelColor(780, lineY + 4), ground);
 }
 
-TESSALY_STAGED_TEST_MAIN(TestSubMenu)
+TESSALY_TEST_MAIN(TestSubMenu)
 #include "tst_submenu.moc"

@@ -1,7 +1,7 @@
 // The main window's geometry rules, its side-window states, the height chain
 // from the operate panel and its painted border.
-#include "TestMain.h"
 #include "LumWebViewWrapper.h"
+#include "TestMain.h"
 #include "VelRightWebWindow.h"
 #include "VelSMCartoonWindow.h"
 #include "VelSMCentralBottomWidget.h"
@@ -24,7 +24,8 @@ QColor pixel(const QImage& image, int x, int y)
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void init();

@@ -110,7 +110,7 @@ void TestSideWindow::homePageOnFirstOpening()
     // Nothing is asked for while the side window stays closed.
     const int nBefore = m_pServer->requestCount("/xgtool.aspx");
     LumWebViewWrapper* pWrapper = window.rightWebWindow()->webViewWrapper();
-    QCOMPARE(pWrapper->loadState(), 0);
+    QCOMPARE(pWrapper->loadState(), LumWeb::LoadState::Idle);
     window.slotRightClicked();
     QTRY_COMPARE(m_pServer->requestCount("/xgtool.aspx"), nBefore + 1);
     QTRY_COMPARE(pWrapper->webView()->url(), QUrl(VelRightWebWindow::homePageUrl()));
@@ -152,7 +152,7 @@ void TestSideWindow::linkTypes()
     if (linkType == -2) {
         QCOMPARE(loads.count(), 1);
         QTRY_COMPARE(m_pServer->requestCount("/xgtool.aspx"), nHomeRequests + 1);
-        QCOMPARE(pWrapper->loadState(), 1);
+        QCOMPARE(pWrapper->loadState(), LumWeb::LoadState::Requested);
     } else {
         QCOMPARE(loads.count(), 0);
     }
@@ -167,7 +167,7 @@ void TestSideWindow::closedWhileLoading()
     const int nBefore = m_pServer->requestCount("/xgtool.aspx");
     pWindow->slotShowRightWindow();
     QTRY_COMPARE(m_pServer->requestCount("/xgtool.aspx"), nBefore + 1);
-    QCOMPARE(pWindow->rightWebWindow()->webViewWrapper()->loadState(), 1);
+    QCOMPARE(pWindow->rightWebWindow()->webViewWrapper()->loadState(), LumWeb::LoadState::Requested);
     // The page is still loading when the program closes.
     delete pWindow;
     m_pServer->release();

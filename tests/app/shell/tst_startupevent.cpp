@@ -23,20 +23,22 @@ void TestStartUpEvent::recordsTheStartEvent_data()
     QTest::addColumn<QStringList>("rows");
 
     QTest::newRow("no host values") << QString() << QString()
-                                    << QStringList { QStringLiteral("|Lum|Tessakit/点击焊接按钮/H型钢|1||"
-                                                                    "版本号=,App=TessalyMain, 模块号=1.1.0.16|"
-                                                                    "手动操作;;测试版"),
+                                    << QStringList { QStringLiteral(
+                                                         "|Lum|Tessakit/点击焊接按钮/H型钢|1||"
+                                                         "版本号=,App=TessalyMain, 模块号=" TESSALY_PRODUCT_VERSION "|"
+                                                         "手动操作;;测试版"),
                                            QStringLiteral("|Lum|Tessakit/启动|||版本号=,App=TessalyMain, "
-                                                          "模块号=1.1.0.16|自动发送;;测试版") };
+                                                          "模块号=" TESSALY_PRODUCT_VERSION "|自动发送;;测试版") };
     QTest::newRow("host values") << QStringLiteral("[HKEY_CURRENT_USER\\SoftWare\\Corvane\\Lum]\n"
                                                    "\"UserName\"=\"张工\"\n\"tag\"=dword:00000002\n")
                                  << QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum]\n"
                                                    "\"ChannelVersion\"=\"5.1\"\n")
-                                 << QStringList { QStringLiteral("张工|Lum|Tessakit/点击焊接按钮/H型钢|1||"
-                                                                 "版本号=5.1,App=TessalyMain, 模块号=1.1.0.16|"
-                                                                 "手动操作;;正式版"),
+                                 << QStringList { QStringLiteral(
+                                                      "张工|Lum|Tessakit/点击焊接按钮/H型钢|1||"
+                                                      "版本号=5.1,App=TessalyMain, 模块号=" TESSALY_PRODUCT_VERSION "|"
+                                                      "手动操作;;正式版"),
                                         QStringLiteral("张工|Lum|Tessakit/启动|||版本号=5.1,App=TessalyMain, "
-                                                       "模块号=1.1.0.16|自动发送;;正式版") };
+                                                       "模块号=" TESSALY_PRODUCT_VERSION "|自动发送;;正式版") };
 }
 
 void TestStartUpEvent::recordsTheStartEvent()

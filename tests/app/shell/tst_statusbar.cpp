@@ -89,7 +89,8 @@ void TestStatusBar::versionOfProgramFiles_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the program") << QStringLiteral(TESSALY_MAIN_PROGRAM) << QStringLiteral("版本号:1.1.0.16");
+    QTest::newRow("the program") << QStringLiteral(TESSALY_MAIN_PROGRAM)
+                                 << QStringLiteral("版本号:" TESSALY_PRODUCT_VERSION);
     QTest::newRow("a file without a version resource")
         << QStringLiteral(TESSALY_NO_RESOURCE_FILE) << QStringLiteral("版本号:0.0.0.0");
     QTest::newRow("a missing file") << QStringLiteral(TESSALY_NO_RESOURCE_FILE ".absent")

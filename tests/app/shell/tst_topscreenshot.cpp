@@ -51,7 +51,7 @@ void TestTopScreenshot::initTestCase()
 {
     const QString strFrom = QString::fromLocal8Bit(TESSALY_PROGRAM_DIR);
     const QString strTo = QCoreApplication::applicationDirPath();
-    for (const QString& strName : { QStringLiteral("libTesscore.so"), QStringLiteral("Section.db") })
+    for (const QString& strName : { QStringLiteral(TESSALY_TESSCORE_FILE_NAME), QStringLiteral("Section.db") })
         QVERIFY(QFile::copy(strFrom + QLatin1Char('/') + strName, strTo + QLatin1Char('/') + strName));
     QVERIFY(copyTree(strFrom + QStringLiteral("/images"), strTo + QStringLiteral("/images")));
 }

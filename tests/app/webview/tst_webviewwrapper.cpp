@@ -66,6 +66,7 @@ private slots:
     void firstShowSendsTheRequestWithCookies();
     void failedLoadShowsTheErrorPage_data();
     void failedLoadShowsTheErrorPage();
+    void ownErrorPagesProbeTheNetwork_data();
     void ownErrorPagesProbeTheNetwork();
     void subResourceFailureIsIgnored();
     void retryLink_data();
@@ -107,7 +108,8 @@ void TestWebViewWrapper::initTestCase()
     writeFile(programFile(QStringLiteral("404.html")), kErrorPage.toUtf8());
     writeFile(programFile(QStringLiteral("404Online.html")), kErrorPage.toUtf8());
     writeFile(programFile(QStringLiteral("loading.gif")), kGif);
-    QVERIFY(QFile::copy(QStringLiteral(TESSALY_RECORDER_FULL), programFile(QStringLiteral("libSpurwell.so"))));
+    QVERIFY(
+        QFile::copy(QStringLiteral(TESSALY_RECORDER_FULL), programFile(QStringLiteral(TESSALY_RECORDER_FULL_NAME))));
     for (const QString& strScheme : { QStringLiteral("http"), QStringLiteral("https") })
         QDesktopServices::setUrlHandler(strScheme, &m_browser, "openUrl");
 }
@@ -208,13 +210,13 @@ void TestWebViewWrapper::firstShowSendsTheRequestWithCookies()
             { QString(), QStringLiteral("nameless") } });
     QCoreApplication::processEvents();
     QCOMPARE(m_server.requestCount("/ok"), 0);
-    QCOMPARE(wrapper.loadState(), 0);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::Idle);
 
     wrapper.resize(400, 300);
     wrapper.show();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
     QCOMPARE(finished.first().first().toBool(), true);
-    QCOMPARE(wrapper.loadState(), 1);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::Requested);
     QCOMPARE(m_server.requestCount("/ok"), 1);
     QCOMPARE(m_server.requests().last().headers.value("cookie"), QByteArray("sid=42"));
     QCOMPARE(wrapper.webView()->title(), QStringLiteral("首页"));
@@ -256,29 +258,40 @@ void TestWebViewWrapper::failedLoadShowsTheErrorPage()
     QVERIFY(!wrapper.setErrorPage(programFile(QStringLiteral("none.html"))));
     showAndFail(wrapper, strUrl, statusCode);
     QCOMPARE(wrapper.webView()->url(), QUrl::fromLocalFile(programFile(QStringLiteral("404.html"))));
-    QCOMPARE(wrapper.loadState(), 3);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
     QCOMPARE(wrapper.statusCode(), statusCode);
     const QStringList uploads = TraceRecord::uploads();
     QCOMPARE(uploads.filter(QStringLiteral("|请求URL失败|%1|%2|").arg(detail1, strUrl)).size(), 1);
     QCOMPARE(uploads.filter(QStringLiteral("|网页500错误|%1|").arg(strUrl)).size(), statusCode == 500 ? 1 : 0);
 }
 
+void TestWebViewWrapper::ownErrorPagesProbeTheNetwork_data()
+{
+    QTest::addColumn<bool>("networkAlive");
+    QTest::newRow("network up: the public-service page, one more failure handled") << true;
+    QTest::newRow("network down: the error page is final") << false;
+}
+
 void TestWebViewWrapper::ownErrorPagesProbeTheNetwork()
 {
+    QFETCH(bool, networkAlive);
+    TessPlatform::setNetworkAliveOverride(networkAlive);
+    const auto restore = qScopeGuard([] { TessPlatform::setNetworkAliveOverride(std::nullopt); });
     LumWebViewWrapper wrapper;
     showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
-    if (!TessPlatform::isNetworkAlive()) {
-        QCOMPARE(wrapper.loadState(), 3);
+    if (!networkAlive) {
+        QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
+        QCOMPARE(TraceRecord::uploads().filter(QStringLiteral("|请求URL失败|404|")).size(), 1);
         return;
     }
-    QCOMPARE(wrapper.loadState(), 2);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageOnline);
     // The public-service error page's link leads to the forum.
     click(wrapper, QUrl(QStringLiteral("file:///")));
     QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(LumWebViewWrapper::forumAddress()) });
     // One more failing reply, of any address, makes the error page final.
     wrapper.webView()->page()->mainFrame()->evaluateJavaScript(
         QStringLiteral("new Image().src = '%1'").arg(m_server.url(QStringLiteral("/missing.gif"))));
-    QTRY_COMPARE_WITH_TIMEOUT(wrapper.loadState(), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal, 20000);
     QCOMPARE(TraceRecord::uploads().filter(QStringLiteral("|请求URL失败|404|")).size(), 2);
 }
 
@@ -287,7 +300,7 @@ void TestWebViewWrapper::subResourceFailureIsIgnored()
     LumWebViewWrapper wrapper;
     showAndLoad(wrapper, m_server.url(QStringLiteral("/withimage")));
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount("/missing.png"), 1, 20000);
-    QCOMPARE(wrapper.loadState(), 1);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::Requested);
     QCOMPARE(wrapper.statusCode(), 200);
     QCOMPARE(wrapper.webView()->url(), QUrl(m_server.url(QStringLiteral("/withimage"))));
     QVERIFY(TraceRecord::uploads().filter(QStringLiteral("请求URL失败")).isEmpty());
@@ -324,12 +337,12 @@ void TestWebViewWrapper::retryLink()
     QTRY_COMPARE_WITH_TIMEOUT(retried.size(), 1, 20000);
     QCOMPARE(retried.first(), QUrl(strUrl));
     if (hostHandles) {
-        QCOMPARE(wrapper.loadState(), 3);
+        QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
         QCOMPARE(m_server.requestCount("/flaky"), nRequests);
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-    QCOMPARE(wrapper.loadState(), 1);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::Requested);
     QCOMPARE(wrapper.webView()->title(), QStringLiteral("恢复"));
     QCOMPARE(m_server.requestCount("/flaky"), nRequests + 1);
     QCOMPARE(m_server.requests().last().headers.value("cookie"), QByteArray("sid=7"));
@@ -478,7 +491,7 @@ void TestWebViewWrapper::linkDecision()
         QCOMPARE(newLinks.first().at(0).toUrl(), targetUrl);
         QCOMPARE(newLinks.first().at(1).toInt(), type);
     }
-    QCOMPARE(wrapper.loadState(), 1);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::Requested);
 }
 
 void TestWebViewWrapper::pageLinkClickReachesTheDecision()
@@ -499,7 +512,7 @@ void TestWebViewWrapper::pictureLinkGoesToTheOutsideViewer()
 {
     const QString strRecord = m_tempDir.filePath(QStringLiteral("viewer.txt"));
     qputenv("TESSALY_IMAGE_VIEWER_RECORD", QFile::encodeName(strRecord));
-    QVERIFY(QFile::copy(QStringLiteral(TESSALY_IMAGE_VIEWER), programFile(QStringLiteral("libZNetImageViewer.so"))));
+    QVERIFY(QFile::copy(QStringLiteral(TESSALY_IMAGE_VIEWER), programFile(QStringLiteral(TESSALY_IMAGE_VIEWER_NAME))));
     LumWebViewWrapper wrapper;
     showAndLoad(wrapper, m_server.url(QStringLiteral("/ok")));
     QSignalSpy started(wrapper.webView(), &QWebView::loadStarted);
@@ -518,7 +531,7 @@ void TestWebViewWrapper::ordinaryLinkOnTheErrorPageOpensTheBrowser()
     LumWebViewWrapper wrapper;
     QVERIFY(wrapper.setErrorPage(programFile(QStringLiteral("404.html"))));
     showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
-    QCOMPARE(wrapper.loadState(), 3);
+    QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
     click(wrapper, QUrl(m_server.url(QStringLiteral("/target"))));
     QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
 }

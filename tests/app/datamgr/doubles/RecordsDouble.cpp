@@ -8,7 +8,8 @@
 
 namespace {
 
-class RecordsIntf final : public VelCommonIntf {
+class RecordsIntf final : public VelCommonIntf
+{
 public:
     QJsonArray getXingCaiSectionList() override { return sections(); }
     QJsonArray getHanJieSectionList() override { return sections(); }

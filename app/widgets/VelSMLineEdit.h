@@ -4,7 +4,8 @@
 
 // The quick-search box. It holds the search hint as real (grey) text, which a
 // mouse click clears; the arrow keys also steer the drop-down list.
-class VelSMLineEdit : public QLineEdit {
+class VelSMLineEdit : public QLineEdit
+{
     Q_OBJECT
 public:
     explicit VelSMLineEdit(QWidget* parent = nullptr);

@@ -15,21 +15,3 @@ QString StagedCatalogue::stage(const QString& strSql)
         return QStringLiteral("cannot copy ") + strLibrary;
     return FixtureDb::write(strDir + QStringLiteral("/Section.db"), FixtureDb::schemaSql() + strSql);
 }
-
-QString StagedCatalogue::sectionRow(int nID, int nType, const QString& strName, int nOrder)
-{
-    return QStringLiteral("INSERT INTO SECTIONTABLE VALUES (%1, %2, '%3', %4, '', 4, '', NULL);")
-        .arg(nID)
-        .arg(nType)
-        .arg(strName)
-        .arg(nOrder);
-}
-
-QString StagedCatalogue::subTypeRow(int nID, int nSection, const QString& strName, int nOrder)
-{
-    return QStringLiteral("INSERT INTO SUBTYPES VALUES (%1, %2, '%3', %4, NULL, NULL);")
-        .arg(nID)
-        .arg(nSection)
-        .arg(strName)
-        .arg(nOrder);
-}

@@ -9,9 +9,4 @@ namespace StagedCatalogue {
 
 QString stage(const QString& strSql);
 
-// INSERT statements of the fixtures: a category (icon '' in 4 frames) and a
-// profile sub-type.
-QString sectionRow(int nID, int nType, const QString& strName, int nOrder);
-QString subTypeRow(int nID, int nSection, const QString& strName, int nOrder);
-
 } // namespace StagedCatalogue

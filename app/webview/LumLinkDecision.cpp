@@ -1,0 +1,95 @@
+#include "LumLinkDecision.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kLinkTypeKey = QStringLiteral("linktype");
+
+LumLinkDecision decision(LumLinkDecision::Action action, const QUrl& url = QUrl(), int nLinkType = LumWeb::LinkUntyped)
+{
+    LumLinkDecision result;
+    result.action = action;
+    result.url = url;
+    result.linkType = nLinkType;
+    return result;
+}
+
+} // namespace
+
+QString LumWeb::urlQueryValue(const QUrl& url, const QString& strKey, const QString& strDefault)
+{
+    QString strValue;
+    if (url.isValid()) {
+        const QString strText = url.toString().toLower();
+        const int nQuestion = strText.indexOf(QLatin1Char('?'));
+        const QString strQuery = nQuestion >= 0 ? strText.mid(nQuestion + 1) : strText;
+        const QString strLowerKey = strKey.toLower();
+        const QStringList parts = strQuery.split(QLatin1Char('&'));
+        for (const QString& strPart : parts) {
+            if (!strPart.contains(strLowerKey))
+                continue;
+            const int nEquals = strPart.indexOf(QLatin1Char('='));
+            strValue = nEquals >= 0 ? strPart.mid(nEquals + 1) : strPart;
+        }
+    }
+    return strValue.isEmpty() ? strDefault : strValue;
+}
+
+int LumWeb::linkTypeOf(const QUrl& url)
+{
+    const QString strValue = urlQueryValue(url, kLinkTypeKey, QStringLiteral("-1"));
+    bool bOk = false;
+    const int nType = strValue.toInt(&bOk, 10);
+    return !strValue.isEmpty() && bOk ? nType : LumWeb::LinkUntyped;
+}
+
+LumLinkDecision LumWeb::decideLink(
+    const QUrl& url, const QString& strRetryUrl, LoadState loadState, const LinkQuery& queryHost)
+{
+    const QString strUrl = url.toString();
+    static const QStringList pictureSuffixes { QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpeg"),
+        QStringLiteral("jpg"), QStringLiteral("gif") };
+    if (pictureSuffixes.contains(QFileInfo(strUrl).suffix()))
+        return decision(LumLinkDecision::ShowPicture, url);
+    if (!url.isValid())
+        return decision(LumLinkDecision::Nothing);
+    if (strUrl == strRetryUrl)
+        return decision(LumLinkDecision::Retry);
+    if (strUrl.compare(QStringLiteral("file:///"), Qt::CaseInsensitive) == 0
+        && loadState == LumWeb::LoadState::ErrorPageOnline)
+        return decision(LumLinkDecision::OpenForum);
+
+    QUrl linkUrl = url;
+    int nType = LumWeb::LinkUntyped;
+    if (queryHost)
+        queryHost(linkUrl, nType);
+    if (nType == LumWeb::LinkUntyped)
+        nType = linkTypeOf(linkUrl);
+
+    QString strClean = linkUrl.toString();
+    const int nKeyPos = strClean.toLower().indexOf(kLinkTypeKey);
+    if (nType > 0 && nKeyPos >= 0) {
+        strClean = strClean.left(nKeyPos);
+        if (strClean.endsWith(QLatin1Char('&')) || strClean.endsWith(QLatin1Char('?')))
+            strClean.chop(1);
+    }
+    const QUrl cleanUrl(strClean);
+
+    switch (nType) {
+    case LumWeb::LinkHandledByHost:
+    case LumWeb::LinkIgnored:
+        return decision(LumLinkDecision::Nothing);
+    case LumWeb::LinkNewLink:
+    case LumWeb::LinkNewLink5:
+    case LumWeb::LinkNewLink100:
+        return decision(LumLinkDecision::HandToHost, cleanUrl, nType);
+    case LumWeb::LinkOpenInBrowser:
+        return decision(LumLinkDecision::OpenInBrowser, cleanUrl, nType);
+    default:
+        break;
+    }
+    return decision(loadState == LoadState::Requested ? LumLinkDecision::FollowInView : LumLinkDecision::OpenInBrowser,
+        cleanUrl, nType);
+}
