@@ -2,7 +2,6 @@
 # packages the build, the tests and the package need, when any is missing.
 TESSALY_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    python3
     qtbase5-dev qtscript5-dev libqt5webkit5-dev libqt5sql5-sqlite
     libsqlite3-dev libx11-dev
     fonts-wqy-microhei
