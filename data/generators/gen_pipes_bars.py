@@ -39,9 +39,9 @@ def pipe_row(subtype, desig, D, S, extra=()):
     inertia = math.pi * (Df ** 4 - d ** 4) / 64  # mm^4
     g_text, g = pipe_mass(D, S)
     surf = math.pi * Df / 1000
-    return [str(subtype), desig, *extra, D, S, sig(area / 100, 4, whole=True), g_text, fixed(surf, 3),
-            sig(surf / g * 1000, 3, whole=True), sig(inertia / 1e4, 4, whole=True),
-            sig(math.sqrt(inertia / area) / 10, 4, whole=True), sig(2 * inertia / Df / 1e3, 4, whole=True)]
+    return [str(subtype), desig, *extra, D, S, sig(area / 100, 4), g_text, fixed(surf, 3),
+            sig(surf / g * 1000, 3), sig(inertia / 1e4, 4),
+            sig(math.sqrt(inertia / area) / 10, 4), sig(2 * inertia / Df / 1e3, 4)]
 
 
 def write(name, notes, header, rows):
@@ -117,7 +117,7 @@ SQUARE_BAR_MASS = Decimal('0.00785')
 
 def bar_mass(factor, size):
     # exact in decimal: the masses of 10, 100 (round) and 30 (square) end in an exact half
-    return sig(factor * Decimal(size) ** 2, 3, ROUND_HALF_UP, whole=True)
+    return sig(factor * Decimal(size) ** 2, 3, ROUND_HALF_UP)
 
 
 def bar_rows():
@@ -126,12 +126,12 @@ def bar_rows():
         x = float(d)
         area = math.pi * x * x / 4
         # GB/T 702 weighs round bars as 0.006165 d² (Φ5.5 0.186, Φ29 5.18), a shade under 0.00785 π d²/4.
-        rows.append(['12401', PHI + d, d, '', sig(area / 100, 4, whole=True), bar_mass(ROUND_BAR_MASS, d)])
+        rows.append(['12401', PHI + d, d, '', sig(area / 100, 4), bar_mass(ROUND_BAR_MASS, d)])
     for a in BAR_SIZES:
         x = float(a)
         if x > SQUARE_MAX:
             break
-        rows.append(['12402', a + TIMES + a, '', a, sig(x * x / 100, 4, whole=True), bar_mass(SQUARE_BAR_MASS, a)])
+        rows.append(['12402', a + TIMES + a, '', a, sig(x * x / 100, 4), bar_mass(SQUARE_BAR_MASS, a)])
     return rows
 
 

@@ -8,6 +8,7 @@ computed from the true outline with its fillets and tapers, and rounded as
 the standard rounds. Needs only the Python 3 standard library.
 """
 import csv
+import functools
 import math
 import os
 import sys
@@ -17,13 +18,16 @@ from decimal import ROUND_DOWN, ROUND_HALF_UP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outline  # noqa: E402
-from rounding import fixed, sig  # noqa: E402
+import rounding  # noqa: E402
+from rounding import fixed  # noqa: E402
 from gb706_printed import CHANNELS, I_BEAMS  # noqa: E402
 from gb11263_dims import H_ROWS, T_ROWS  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue',
                                                           'tables')
 TIMES = '\u00d7'
+# The rolled tables print large moments to their figures (GB/T 706 63a: Ix 93900).
+sig = functools.partial(rounding.sig, whole=False)
 
 
 def dims_text(value):

@@ -21,12 +21,13 @@ def fixed(value, decimals, mode=ROUND_HALF_EVEN):
     return format(_decimal(value).quantize(Decimal(1).scaleb(-decimals), rounding=mode), 'f')
 
 
-def sig(value, figures, mode=ROUND_HALF_EVEN, max_decimals=None, whole=False):
-    """value to figures significant figures, as text without exponent (123456 to 3 figures: 123000).
+def sig(value, figures, mode=ROUND_HALF_EVEN, max_decimals=None, whole=True):
+    """value to figures significant figures, as text without exponent.
 
-    max_decimals caps the decimals (masses print at most two); whole keeps every digit before the point
-    (123456 to 4 figures stays 123456), as the pipe tables print. A rounding that carries into a new
-    digit keeps the number of figures: 9.996 to 3 figures is 10.0, not 10.00.
+    Digits before the point are kept (123456 to 4 figures stays 123456) unless whole is False, as the
+    rolled-section tables print their large moments (123456 to 3 figures: 123000). max_decimals caps the
+    decimals (masses print at most two). A rounding that carries into a new digit keeps the number of
+    figures: 9.996 to 3 figures is 10.0, not 10.00.
     """
     number = _decimal(value)
     if number == 0:
@@ -52,4 +53,4 @@ def radius(value):
     10 cm and above rounded to three significant figures (HW100x100 iy 2.4877 prints 2.48)."""
     if abs(_decimal(value)) < 10:
         return fixed(value, 2, ROUND_DOWN)
-    return sig(value, 3)
+    return sig(value, 3, whole=False)
