@@ -16,18 +16,7 @@ namespace {
 const QSize kIconStrip(128, 32);
 const QSize kSectionSize(292, 312);
 
-<<<<<<< HEAD
 // An outline on screen, and where each fillet's arc lies, for the radius leaders.
-=======
-// A corner of an outline and the radius of its fillet (0: sharp).
-struct Corner
-{
-    QPointF point;
-    qreal radius;
-};
-
-// A closed outline with its fillets, and where each fillet's arc lies, for the radius leaders.
->>>>>>> main
 struct Outline
 {
     QPainterPath path;
@@ -43,64 +32,10 @@ Outline onScreen(const RolledOutline& model, const QPointF& origin)
 {
     const auto place = [&origin](const QPointF& p) { return QPointF(origin.x() + p.x(), origin.y() - p.y()); };
     Outline outline;
-<<<<<<< HEAD
     const QVector<QPointF>& points = model.points();
     outline.path.moveTo(place(points.first()));
     for (int i = 1; i < points.size(); ++i)
         outline.path.lineTo(place(points[i]));
-=======
-    const int count = corners.size();
-    for (int i = 0; i < count; ++i) {
-        const QPointF corner = corners[i].point;
-        const qreal radius = corners[i].radius;
-        QPointF points[2] = { corner, corner };
-        outline.arcMiddles.append(corner);
-        outline.arcCentres.append(corner);
-        const QPointF inward = corner - corners[(i + count - 1) % count].point;
-        const QPointF outward = corners[(i + 1) % count].point - corner;
-        // on screen (y down) a clockwise-drawn outline turns with a positive cross product at its outer corners
-        outline.convex.append(inward.x() * outward.y() - inward.y() * outward.x() > 0);
-        if (radius > 0) {
-            QLineF toPrev(corner, corners[(i + count - 1) % count].point);
-            QLineF toNext(corner, corners[(i + 1) % count].point);
-            const qreal half = qDegreesToRadians(
-                                   toPrev.angleTo(toNext) > 180 ? 360 - toPrev.angleTo(toNext) : toPrev.angleTo(toNext))
-                / 2;
-            const qreal tangent = radius / qTan(half);
-            toPrev.setLength(tangent);
-            toNext.setLength(tangent);
-            points[0] = toPrev.p2();
-            points[1] = toNext.p2();
-            const QPointF unitPrev = (toPrev.p2() - corner) / tangent;
-            const QPointF unitNext = (toNext.p2() - corner) / tangent;
-            QPointF bisector = unitPrev + unitNext;
-            bisector /= qSqrt(QPointF::dotProduct(bisector, bisector));
-            const QPointF centre = corner + bisector * (radius / qSin(half));
-            outline.arcCentres.last() = centre;
-            outline.arcMiddles.last() = centre - bisector * radius;
-            const int steps = 24;
-            const qreal a0 = qAtan2(points[0].y() - centre.y(), points[0].x() - centre.x());
-            qreal sweep = qAtan2(points[1].y() - centre.y(), points[1].x() - centre.x()) - a0;
-            if (sweep > M_PI)
-                sweep -= 2 * M_PI;
-            if (sweep < -M_PI)
-                sweep += 2 * M_PI;
-            for (int step = 0; step <= steps; ++step) {
-                const qreal phi = a0 + sweep * step / steps;
-                const QPointF p = centre + QPointF(radius * qCos(phi), radius * qSin(phi));
-                if (i == 0 && step == 0)
-                    outline.path.moveTo(p);
-                else
-                    outline.path.lineTo(p);
-            }
-            continue;
-        }
-        if (i == 0)
-            outline.path.moveTo(corner);
-        else
-            outline.path.lineTo(corner);
-    }
->>>>>>> main
     outline.path.closeSubpath();
     for (const RolledOutline::Fillet& fillet : model.fillets()) {
         outline.arcMiddles.append(place(fillet.middle));
