@@ -106,3 +106,46 @@ double SectionOutline::plasticModulus(bool bAboutX) const
     areaMoment(clip(m_points, [&](const QPointF& p) { return axis - coordinate(p); }), bAboutX, below, belowMoment);
     return (aboveMoment - axis * above) - (belowMoment - axis * below);
 }
+
+SectionOutline SectionOutline::lippedC(double h, double b, double c, double t, double r)
+{
+    const double ro = r + t, y = h / 2;
+    return SectionOutline(RolledOutline(
+        { { 0, -y, ro }, { b, -y, ro }, { b, -y + c, 0 }, { b - t, -y + c, 0 }, { b - t, -y + t, r }, { t, -y + t, r },
+            { t, y - t, r }, { b - t, y - t, r }, { b - t, y - c, 0 }, { b, y - c, 0 }, { b, y, ro }, { 0, y, ro } },
+        RolledOutline::kFineSteps));
+}
+
+SectionOutline SectionOutline::lippedZ(double h, double b, double c, double t, double r)
+{
+    const double ro = r + t, y = h / 2, w = t / 2;
+    return SectionOutline(
+        RolledOutline({ { -w, y, ro }, { -w, -y + t, r }, { w - b + t, -y + t, r }, { w - b + t, -y + c, 0 },
+                          { w - b, -y + c, 0 }, { w - b, -y, ro }, { w, -y, ro }, { w, y - t, r },
+                          { b - w - t, y - t, r }, { b - w - t, y - c, 0 }, { b - w, y - c, 0 }, { b - w, y, ro } },
+            RolledOutline::kFineSteps));
+}
+
+QVector<QPointF> SectionOutline::lippedCCentreLine(double h, double b, double c, double t, double r)
+{
+    const double y = (h - t) / 2, x = b - t / 2, lip = c - t / 2;
+    return RolledOutline::roundedPolyline(
+        { { x, -y + lip }, { x, -y }, { t / 2, -y }, { t / 2, y }, { x, y }, { x, y - lip } }, r + t / 2);
+}
+
+QVector<QPointF> SectionOutline::lippedZCentreLine(double h, double b, double c, double t, double r)
+{
+    const double y = (h - t) / 2, x = b - t, lip = c - t / 2;
+    return RolledOutline::roundedPolyline(
+        { { -x, -y + lip }, { -x, -y }, { 0, -y }, { 0, y }, { x, y }, { x, y - lip } }, r + t / 2);
+}
+
+SectionOutline SectionOutline::hollow(double h, double b, double t, double ro)
+{
+    const double ri = ro - t, x = b / 2, y = h / 2, xi = x - t, yi = y - t;
+    // the two crossings of the wall at the middle of the bottom cancel in every integral
+    return SectionOutline(RolledOutline(
+        { { 0, -y, 0 }, { x, -y, ro }, { x, y, ro }, { -x, y, ro }, { -x, -y, ro }, { 0, -y, 0 }, { 0, -yi, 0 },
+            { -xi, -yi, ri }, { -xi, yi, ri }, { xi, yi, ri }, { xi, -yi, ri }, { 0, -yi, 0 } },
+        RolledOutline::kFineSteps));
+}

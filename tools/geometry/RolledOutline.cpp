@@ -14,6 +14,29 @@ QPointF unit(const QPointF& v)
 
 } // namespace
 
+RolledOutline::Fillet RolledOutline::appendArc(
+    QVector<QPointF>& points, const QPointF& prev, const QPointF& corner, const QPointF& next, double r, int nArcSteps)
+{
+    const QPointF toPrev = unit(prev - corner);
+    const QPointF toNext = unit(next - corner);
+    const double half = std::acos(std::clamp(QPointF::dotProduct(toPrev, toNext), -1.0, 1.0)) / 2;
+    const QPointF start = corner + toPrev * (r / std::tan(half));
+    const QPointF end = corner + toNext * (r / std::tan(half));
+    const QPointF bisector = unit(toPrev + toNext);
+    const QPointF centre = corner + bisector * (r / std::sin(half));
+    const double a0 = std::atan2(start.y() - centre.y(), start.x() - centre.x());
+    double sweep = std::atan2(end.y() - centre.y(), end.x() - centre.x()) - a0;
+    if (sweep > M_PI)
+        sweep -= 2 * M_PI;
+    if (sweep < -M_PI)
+        sweep += 2 * M_PI;
+    for (int step = 0; step <= nArcSteps; ++step) {
+        const double phi = a0 + sweep * step / nArcSteps;
+        points.append(centre + QPointF(r * std::cos(phi), r * std::sin(phi)));
+    }
+    return { centre, centre - bisector * r, false };
+}
+
 RolledOutline::RolledOutline(const QVector<Corner>& corners, int nArcSteps)
 {
     const int count = corners.size();
@@ -21,35 +44,28 @@ RolledOutline::RolledOutline(const QVector<Corner>& corners, int nArcSteps)
         const QPointF corner(corners[i].x, corners[i].y);
         const QPointF prev(corners[(i + count - 1) % count].x, corners[(i + count - 1) % count].y);
         const QPointF next(corners[(i + 1) % count].x, corners[(i + 1) % count].y);
-        const double r = corners[i].radius;
         const QPointF inward = corner - prev;
         const QPointF outward = next - corner;
         // counter-clockwise: an outer corner turns left
         const bool bConvex = inward.x() * outward.y() - inward.y() * outward.x() > 0;
-        if (r <= 0) {
+        if (corners[i].radius <= 0) {
             m_points.append(corner);
             m_fillets.append({ corner, corner, bConvex });
             continue;
         }
-        const QPointF toPrev = unit(prev - corner);
-        const QPointF toNext = unit(next - corner);
-        const double half = std::acos(std::clamp(QPointF::dotProduct(toPrev, toNext), -1.0, 1.0)) / 2;
-        const QPointF start = corner + toPrev * (r / std::tan(half));
-        const QPointF end = corner + toNext * (r / std::tan(half));
-        const QPointF bisector = unit(toPrev + toNext);
-        const QPointF centre = corner + bisector * (r / std::sin(half));
-        m_fillets.append({ centre, centre - bisector * r, bConvex });
-        const double a0 = std::atan2(start.y() - centre.y(), start.x() - centre.x());
-        double sweep = std::atan2(end.y() - centre.y(), end.x() - centre.x()) - a0;
-        if (sweep > M_PI)
-            sweep -= 2 * M_PI;
-        if (sweep < -M_PI)
-            sweep += 2 * M_PI;
-        for (int step = 0; step <= nArcSteps; ++step) {
-            const double phi = a0 + sweep * step / nArcSteps;
-            m_points.append(centre + QPointF(r * std::cos(phi), r * std::sin(phi)));
-        }
+        Fillet fillet = appendArc(m_points, prev, corner, next, corners[i].radius, nArcSteps);
+        fillet.bConvex = bConvex;
+        m_fillets.append(fillet);
     }
+}
+
+QVector<QPointF> RolledOutline::roundedPolyline(const QVector<QPointF>& corners, double radius, int nArcSteps)
+{
+    QVector<QPointF> points { corners.first() };
+    for (int i = 1; i + 1 < corners.size(); ++i)
+        appendArc(points, corners[i - 1], corners[i], corners[i + 1], radius, nArcSteps);
+    points.append(corners.last());
+    return points;
 }
 
 RolledOutline RolledOutline::iBeam(double h, double b, double d, double t, double r, double r1, int nArcSteps)

@@ -5,7 +5,8 @@
 
 // The outline of a rolled section with the fillets and flange tapers of its standard, as a polygon in mm
 // (y up, counter-clockwise, corners listed from the lower left one). The table checks integrate it and the
-// section pictures draw it, so both work on one geometry.
+// section pictures draw it, so both work on one geometry. Any outline of corners and fillets (the
+// cold-formed ones of the checks) is built by the constructor.
 class RolledOutline
 {
 public:
@@ -46,11 +47,18 @@ public:
 
     RolledOutline(const QVector<Corner>& corners, int nArcSteps);
 
+    // An open line through the corners, each interior corner rounded to the radius (a centre line).
+    static QVector<QPointF> roundedPolyline(const QVector<QPointF>& corners, double radius, int nArcSteps = kFineSteps);
+
     const QVector<QPointF>& points() const { return m_points; }
     // One per corner, in the order of the corners.
     const QVector<Fillet>& fillets() const { return m_fillets; }
 
 private:
+    // Appends the arc of a fillet of radius r > 0 in the corner between the edges from prev and to next.
+    static Fillet appendArc(QVector<QPointF>& points, const QPointF& prev, const QPointF& corner, const QPointF& next,
+        double r, int nArcSteps);
+
     QVector<QPointF> m_points;
     QVector<Fillet> m_fillets;
 };
