@@ -288,12 +288,31 @@ def mend(row, notes):
         notes.append('%s: %s' % (row['DESIG'], reason))
 
 
-def finish(row, columns):
-    """The printed values over the computed ones, the surface per tonne of the final mass, and the mark."""
+def finish(row, columns, notes):
+    """The printed values over the computed ones (noting where they differ, but for the areas, whose printing
+    the table's note describes), the surface per tonne of the final mass, and the row's mark."""
+    printed = row.pop('printed')
     if 'NOTE' not in row:
-        row['NOTE'] = NOTE_PRINTED if all(k in row['printed'] for k in columns) else NOTE_COMPUTED
-    row.update(row.pop('printed'))
+        row['NOTE'] = NOTE_PRINTED if all(k in printed for k in columns) else NOTE_COMPUTED
+    off = [k for k, v in printed.items() if k != 'A' and float(v) != float(row[k])]
+    if off:
+        notes.append('%s: printed %s (kept); computed %s' % (row['DESIG'], ' '.join('%s %s' % (k, printed[k]) for k in off),
+                                                             ' '.join(row[k] for k in off)))
+    row.update(printed)
     row['SURFT'] = per_tonne(row['SURF'], row['G'])
+
+
+def centroid_text(cx):
+    # as GB/T 11263 prints Cx: two decimals below 10 cm, three figures above
+    return fixed(cx, 2) if cx < 10 else sig(cx, 3)
+
+
+def h_mass(series, des, area, printed_area):
+    # HW/HM/HN masses are those of the unrounded area (HN100x50x5x7 9.30, HW492x465x15x20 202), but for one row;
+    # HT masses those of the printed area (HT118x58x3.2x4.5 7.26, HT120x59x4x5.5 8.94)
+    if series == 'HT':
+        return sig(float(printed_area) * 0.785, 3)
+    return H_PRINTED_MASS.get(des, sig(area * 0.785, 3))
 
 
 def h_row(series, hh, bb, t1, t2, rr, printed, notes):
@@ -303,13 +322,12 @@ def h_row(series, hh, bb, t1, t2, rr, printed, notes):
     wpx, wpy = plastic(p.poly)
     row = dict(SUBTYPEID=H_SERIES[series], DESIG=des, HH=dims_text(hh), BB=dims_text(bb), t1=dims_text(t1),
                t2=dims_text(t2), r=dims_text(rr), A=sig(h_area(hh, bb, t1, t2, rr), 4),
-               # the masses are those of the unrounded area (HN100x50x5x7 9.30, HW492x465x15x20 202), but for one row
-               G=H_PRINTED_MASS.get(des, sig(h_area(hh, bb, t1, t2, rr) * 0.785, 3)),
+               G=h_mass(series, des, h_area(hh, bb, t1, t2, rr), printed.get('A')),
                SURF=sig(p.perimeter / 1000, 3), Ix=sig(ix, 3), Iy=sig(iy, 3), gx=radius(math.sqrt(ix / exact_a)),
                gy=radius(math.sqrt(iy / exact_a)), Wx=sig(ix / (hh / 20), 3), Wy=sig(iy / (bb / 20), 3), Wpx=wpx,
                Wpy=wpy, printed={k: v for k, v in printed.items() if v is not None})
     mend(row, notes)
-    finish(row, H_PRINTED_COLUMNS)
+    finish(row, H_PRINTED_COLUMNS, notes)
     return row
 
 
@@ -352,14 +370,15 @@ def t_row(series, h, bb, t1, t2, rr, h_series, printed, notes):
     exact_a, ix, iy = p.area / 100, p.ixx / 1e4, p.iyy / 1e4
     cx = -p.cy / 10
     a = sig((t1 * (h - t2) + bb * t2 + 0.429 * rr * rr) / 100, 4, ROUND_DOWN)
+    mass = sig(float(printed.get('A', a)) * 0.785, 3)  # G = 0.785 A of the area as printed
     wpx, wpy = plastic(p.poly)
     row = dict(SUBTYPEID=T_SERIES[series], DESIG=designation(series, h, bb, t1, t2), h=dims_text(h), BB=dims_text(bb),
-               t1=dims_text(t1), t2=dims_text(t2), r=dims_text(rr), A=a, G=sig(float(a) * 0.785, 3),
+               t1=dims_text(t1), t2=dims_text(t2), r=dims_text(rr), A=a, G=mass,
                SURF=sig(p.perimeter / 1000, 3), Ix=sig(ix, 3), Iy=sig(iy, 3), gx=radius(math.sqrt(ix / exact_a)),
                gy=radius(math.sqrt(iy / exact_a)), Wx=sig(ix / (h / 10 - cx), 3), Wy=sig(iy / (bb / 20), 3),
-               Wpx=wpx, Wpy=wpy, Cx=fixed(cx, 2), HSER=h_series, printed=printed)
+               Wpx=wpx, Wpy=wpy, Cx=centroid_text(cx), HSER=h_series, printed=printed)
     mend(row, notes)
-    finish(row, T_PRINTED_COLUMNS)
+    finish(row, T_PRINTED_COLUMNS, notes)
     return row
 
 
