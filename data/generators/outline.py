@@ -177,21 +177,32 @@ def plastic_modulus(poly, axis):
     coord = (lambda p: p[1]) if axis == 'x' else (lambda p: p[0])
 
     def above(level):
-        return _area_moment(_clip(poly, lambda p: coord(p) - level), axis)[0]
+        return _area_moment(_clip(poly, lambda p: coord(p) - level), axis)
 
-    # A section symmetric about the axis through its centroid has its equal-area axis there; the others
-    # (a T about x, a channel about y) are bisected down to the last bits of a double.
+    # A section symmetric about the axis through its centroid has its equal-area axis there; for the others
+    # (a T about x, a channel about y) the area above a level falls steadily with it, and regula falsi
+    # (Illinois) finds the level where it is half the area to the last bits of a double.
     pna = moment / total
-    if abs(above(pna) - total / 2) > 1e-12 * total:
+    a1, m1 = above(pna)
+    if abs(a1 - total / 2) > 1e-12 * total:
         lo = min(coord(p) for p in poly)
         hi = max(coord(p) for p in poly)
-        for _ in range(64):
-            mid = (lo + hi) / 2
-            if above(mid) > total / 2:
-                lo = mid
+        f_lo, f_hi, side = total / 2, -total / 2, 0
+        for _ in range(200):
+            pna = (lo * f_hi - hi * f_lo) / (f_hi - f_lo)
+            a1, m1 = above(pna)
+            f_mid = a1 - total / 2
+            if abs(f_mid) <= 1e-14 * total:
+                break
+            if f_mid < 0:
+                hi, f_hi = pna, f_mid
+                if side == -1:
+                    f_lo /= 2
+                side = -1
             else:
-                hi = mid
-        pna = (lo + hi) / 2
-    a1, m1 = _area_moment(_clip(poly, lambda p: coord(p) - pna), axis)
-    a2, m2 = _area_moment(_clip(poly, lambda p: pna - coord(p)), axis)
-    return (m1 - pna * a1) - (m2 - pna * a2)
+                lo, f_lo = pna, f_mid
+                if side == 1:
+                    f_hi /= 2
+                side = 1
+    # the part below the axis is the rest of the section
+    return (m1 - pna * a1) - ((moment - m1) - pna * (total - a1))
