@@ -10,6 +10,7 @@ TESSALY_PACKAGES=(
     python3 clang-format
     libqt5svg5-dev
     dpkg-dev file lintian desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 
 tessaly_install_packages() {

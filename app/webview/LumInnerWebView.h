@@ -12,6 +12,7 @@ class LumInnerWebView : public QWebView
     Q_OBJECT
 public:
     explicit LumInnerWebView(QWidget* parent = nullptr);
+    ~LumInnerWebView() override;
 
     void setWindowType(int nType);
     int windowType() const { return m_nWindowType; }

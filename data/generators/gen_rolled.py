@@ -22,6 +22,7 @@ import rounding  # noqa: E402
 from rounding import fixed, radius  # noqa: E402
 from gb706_printed import CHANNELS, EQUAL_ANGLES, I_BEAMS, UNEQUAL_ANGLES  # noqa: E402
 from gb11263_dims import H_PRINTED, H_ROWS, HT_ROWS, MENDS, T_ROWS, TN_ROWS  # noqa: E402
+import torsion  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue',
                                                           'tables')
@@ -99,6 +100,12 @@ def take_printed(row, printed, notes):
     row['NOTE'] = NOTE_PRINTED
 
 
+# Torsion and warping columns, appended to the I, channel, H and T rows (see torsion.py).
+TORSION_NOTES = ['It (St Venant torsion constant) of the outline with its fillets and tapers: a numerical solution of the',
+                 'Prandtl stress function by tools/torsion, stored in data/generators/torsion_it.csv (see torsion.py),',
+                 'grid-converged to better than 0.01 %, to 3 s.f.']
+
+
 def gb706_i():
     rows = []
     notes = ['GB/T 706-2016 Table A.1, hot-rolled I-beams: dimensions, A, G, surface, Ix, Iy, ix, iy, Wx, Wy as printed',
@@ -117,8 +124,11 @@ def gb706_i():
         wpx, wpy = plastic(p.poly)
         rows.append([10101, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
                                              v['gx'], v['gy'], v['Wx'], v['Wy'], wpx, wpy])
+        rows[-1] += [sig(torsion.torsion_constant('I', r[1:7]), 3),
+                     sig(torsion.warping_doubly_symmetric(float(v['Iy']), h, t), 3)]
+    notes += TORSION_NOTES + ['Iw = Iy (h - t)^2 / 4 with the printed Iy and the mean flange thickness t.']
     write('GB706_I', ['SUBTYPEID', 'DESIG', 'h', 'b', 'd', 't', 'r', 'r1', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
-                      'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'], rows, notes)
+                      'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'] + ['It', 'Iw'], rows, notes)
 
 
 def gb706_u():
@@ -143,8 +153,14 @@ def gb706_u():
         wpx, wpy = plastic(p.poly)
         rows.append([10201, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
                                              v['Iy1'], v['gx'], v['gy'], v['Wx'], v['Wy'], v['Z0'], wpx, wpy])
+        rows[-1] += [sig(torsion.torsion_constant('U', r[1:7]), 3), sig(torsion.channel_thin_walled(h, b, d, t)[1], 3),
+                     fixed(torsion.channel_thin_walled(h, b, d, t)[0], 2)]
+    notes += TORSION_NOTES + [
+        'Iw and e0 of the thin-walled channel (flanges b\' = b - d/2 wide and t thick, web h\' = h - t high and d thick):',
+        'e0 = 3 b\'^2 t / (6 b\' t + h\' d), the distance of the shear centre from the web\'s centre line (behind the web),',
+        'Iw = t b\'^3 h\'^2 (3 b\' t + 2 h\' d) / (12 (6 b\' t + h\' d)) about the shear centre.']
     write('GB706_U', ['SUBTYPEID', 'DESIG', 'h', 'b', 'd', 't', 'r', 'r1', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'Iy1',
-                      'gx', 'gy', 'Wx', 'Wy', 'Z0', 'Wpx', 'Wpy'], rows, notes)
+                      'gx', 'gy', 'Wx', 'Wy', 'Z0', 'Wpx', 'Wpy'] + ['It', 'Iw', 'e0'], rows, notes)
 
 
 # Equal angles of GB/T 706-2016 Table A.3: leg b (mm), inner radius r, thicknesses d.
@@ -328,11 +344,13 @@ def h_row(series, hh, bb, t1, t2, rr, printed, notes):
                Wpy=wpy, printed={k: v for k, v in printed.items() if v is not None})
     mend(row, notes)
     finish(row, H_PRINTED_COLUMNS, notes)
+    row.update(It=sig(torsion.torsion_constant('H', (hh, bb, t1, t2, rr)), 3),
+               Iw=sig(torsion.warping_doubly_symmetric(float(row['Iy']), hh, t2), 3))
     return row
 
 
 H_HEADER = ['SUBTYPEID', 'DESIG', 'HH', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx', 'gy', 'Wx',
-            'Wy', 'Wpx', 'Wpy', 'NOTE']
+            'Wy', 'Wpx', 'Wpy', 'It', 'Iw', 'NOTE']
 HT_COLUMNS = ['A', 'G', 'SURF', 'Ix', 'Iy', 'gx', 'gy', 'Wx', 'Wy']
 
 
@@ -362,7 +380,8 @@ def gb11263_h():
            '4020/4510/5010) are their halves; their A, Ix, Iy are computed (183.6/202.1/220.6 cm2).',
            'HT: every value as printed (a public data set of the 2017 table; the 12 rows also in GB/T 11263-2024 agree).',
            'The surface of HW/HM/HN (outline perimeter), Wpx, Wpy and the surface per tonne are computed from the',
-           'outline with its root fillets by data/generators/gen_rolled.py, to 3 s.f.'] + notes)
+           'outline with its root fillets by data/generators/gen_rolled.py, to 3 s.f.'] + TORSION_NOTES
+          + ['Iw = Iy (H - t2)^2 / 4 with the Iy of the row.'] + notes)
 
 
 def t_row(series, h, bb, t1, t2, rr, h_series, printed, notes):
@@ -379,11 +398,12 @@ def t_row(series, h, bb, t1, t2, rr, h_series, printed, notes):
                Wpx=wpx, Wpy=wpy, Cx=centroid_text(cx), HSER=h_series, printed=printed)
     mend(row, notes)
     finish(row, T_PRINTED_COLUMNS, notes)
+    row['It'] = sig(torsion.torsion_constant('T', (h, bb, t1, t2, rr)), 3)
     return row
 
 
 T_HEADER = ['SUBTYPEID', 'DESIG', 'h', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx', 'gy', 'Wx',
-            'Wy', 'Wpx', 'Wpy', 'Cx', 'HSER', 'NOTE']
+            'Wy', 'Wpx', 'Wpy', 'Cx', 'HSER', 'It', 'NOTE']
 TN_COLUMNS = HT_COLUMNS + ['Cx']
 
 
@@ -408,7 +428,8 @@ def gb11263_t():
            '(Wx to the stem tip, Cx from the flange face), ix, iy rounded as the standard rounds radii (below 10 cm',
            'truncated to two decimals, else 3 s.f.). TN: every value as printed (a public data set of the 2017 table,',
            'its masses and surfaces agreeing with a second one) but those below, which the standard\'s formulas settle',
-           '(NOTE 更正).'] + notes)
+           '(NOTE 更正).'] + TORSION_NOTES + ['Iw is taken as 0 for T sections, as GB 50017 does, and has no column.'] + notes)
+
 
 
 if __name__ == '__main__':

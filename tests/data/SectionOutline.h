@@ -22,6 +22,8 @@ public:
     // outline that runs round the outside, crosses the wall and runs back round the inside.
     static SectionOutline hollow(double h, double b, double t, double ro);
 
+    // The polygon, counter-clockwise, each fillet drawn as a fine arc.
+    const QVector<QPointF>& points() const { return m_points; }
     double area() const { return m_area; }
     double centroidX() const { return m_cx; }
     double centroidY() const { return m_cy; }

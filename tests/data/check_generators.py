@@ -2,7 +2,8 @@
 """Reruns every generator of the catalogue's tables (gen_*.py in the generators folder, each given an
 output folder) into a temporary folder and fails when a committed table differs from what its generator
 writes now, so a hand edit of a generated CSV, or a generator change whose tables were not rewritten,
-cannot pass unnoticed.
+cannot pass unnoticed. A file a generator writes is committed under the tables folder or, for the data
+the generators read (torsion_it.csv), beside the generators.
 
     check_generators.py GENERATORS_DIR TABLES_DIR
 """
@@ -33,10 +34,11 @@ def check(generators_dir, tables_dir):
             if not written:
                 failures.append('%s wrote nothing into its output folder' % name)
             for table in written:
-                committed = os.path.join(tables_dir, table)
+                committed = next((os.path.join(folder, table) for folder in (tables_dir, generators_dir)
+                                  if os.path.exists(os.path.join(folder, table))), None)
                 with open(os.path.join(out, table), encoding='utf-8') as f:
                     fresh = f.read().splitlines()
-                if not os.path.exists(committed):
+                if committed is None:
                     failures.append('%s writes %s, which is not committed' % (name, table))
                     continue
                 with open(committed, encoding='utf-8') as f:
