@@ -3,7 +3,8 @@
 -- GB/T 11263-2024 (in force since 2025-05-01) replaces the 2017 edition; these
 -- tables reproduce 2017, and each remark says so. A remark fits the one line
 -- under the table: the rows' NOTE column and the CSV notes carry the detail
--- (NOTE 计算: the row's properties are computed; 更正: a value corrected).
+-- (NOTE 摘自标准: as printed; 计算: the row's properties computed; …更正: a value
+-- corrected by the standard's formulas).
 INSERT INTO SECTIONTABLE (ID, TYPE, NAME, "ORDER", ICON, ICONCOUNT, IMAGE, NORMTABLE) VALUES
     (111, 1, '热轧H型钢', 4, '/images/icons/h_beam.png', 4, '/images/sections/h_beam.png', 'GB11263_H'),
     (112, 1, '剖分T型钢', 5, '/images/icons/t_section.png', 4, '/images/sections/t_section.png', 'GB11263_T');

@@ -285,15 +285,15 @@ TN_ROWS = [
 # the corrected value.
 MENDS = {
     'HT147×149×6×8.5': ('HH', 'H printed 114: the printed A 33.67 needs H = 147 (A = t1(H-2t2) + 2Bt2 + 0.858r^2), '
-                        'and GB/T 11263-2024 lists 147x149x6x8.5 with the same A, G, Ix, Iy', '更正：H按截面面积及2024版'),
+                        'and GB/T 11263-2024 lists 147x149x6x8.5 with the same A, G, Ix, Iy', 'H按面积更正'),
     'TN235×150×7×13': ('Cx', 'printed 7.50 does not fit Wx = Ix/(h - Cx) with the printed Ix and Wx; the centroid does',
-                       '更正：Cx按尺寸计算'),
-    'TN237.5×151.5×8.5×15.5': ('Cx', 'printed 7.57 does not fit Wx = Ix/(h - Cx); the centroid does', '更正：Cx按尺寸计算'),
-    'TN241×153.5×10.5×19': ('Cx', 'printed 7.67 does not fit Wx = Ix/(h - Cx); the centroid does', '更正：Cx按尺寸计算'),
+                       'Cx按公式更正'),
+    'TN237.5×151.5×8.5×15.5': ('Cx', 'printed 7.57 does not fit Wx = Ix/(h - Cx); the centroid does', 'Cx按公式更正'),
+    'TN241×153.5×10.5×19': ('Cx', 'printed 7.67 does not fit Wx = Ix/(h - Cx); the centroid does', 'Cx按公式更正'),
     'TN250×152×9×16': ('Iy', 'printed 170 does not give the printed iy = sqrt(Iy/A) or Wy = Iy/(B/2); half of '
-                       'HN500x152x9x16 (Iy 940) is 470', '更正：Iy按尺寸计算'),
+                       'HN500x152x9x16 (Iy 940) is 470', 'Iy按公式更正'),
     'TN298×199×10×15': ('Cx', 'printed 792, the decimal point lost; the centroid and Wx = Ix/(h - Cx) give 7.92',
-                        '更正：Cx按尺寸计算'),
+                        'Cx按公式更正'),
     'TN319×202×17×24': ('Iy', 'printed 1160 does not give the printed iy or Wy; half of HN638x202x17x24 (Iy 3320) is '
-                        '1660', '更正：Iy按尺寸计算'),
+                        '1660', 'Iy按公式更正'),
 }

@@ -428,7 +428,7 @@ def gb11263_t():
            '(Wx to the stem tip, Cx from the flange face), ix, iy rounded as the standard rounds radii (below 10 cm',
            'truncated to two decimals, else 3 s.f.). TN: every value as printed (a public data set of the 2017 table,',
            'its masses and surfaces agreeing with a second one) but those below, which the standard\'s formulas settle',
-           '(NOTE 更正).'] + TORSION_NOTES + ['Iw is taken as 0 for T sections, as GB 50017 does, and has no column.'] + notes)
+           '(NOTE …更正).'] + TORSION_NOTES + ['Iw is taken as 0 for T sections, as GB 50017 does, and has no column.'] + notes)
 
 
 

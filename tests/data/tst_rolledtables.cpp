@@ -21,10 +21,10 @@ using Row = QHash<QString, QString>;
 const double kMassPerCm2 = 0.785; // kg/m per cm² at 7.85 g/cm³
 
 // A row's NOTE: the values the standard prints are transcribed, or the row is computed, or a value is
-// corrected ("更正：Cx按尺寸计算" names the column).
+// corrected ("Cx按公式更正" names the column).
 const QString kNotePrinted = QStringLiteral("摘自标准");
 const QString kNoteComputed = QStringLiteral("计算");
-const QString kNoteMended = QStringLiteral("更正：");
+const QString kNoteMended = QStringLiteral("更正");
 
 QVector<Row> readRows(const QString& strTable, int nSubTypeId = 0)
 {
@@ -87,9 +87,9 @@ public:
     // The column a "更正" note corrects ("H" names HH), empty for other notes.
     QString mendedColumn() const
     {
-        if (!note().startsWith(kNoteMended))
+        if (!note().endsWith(kNoteMended))
             return QString();
-        const QString strColumn = note().mid(kNoteMended.size()).section(QStringLiteral("按"), 0, 0);
+        const QString strColumn = note().section(QStringLiteral("按"), 0, 0);
         return strColumn == QLatin1String("H") ? QStringLiteral("HH") : strColumn;
     }
     void requireNote()
@@ -583,23 +583,23 @@ void TestRolledTables::printedValues_data()
     QTest::newRow("HT147 H (114)") << "GB11263_H"
                                    << "HT147×149×6×8.5"
                                    << "HH"
-                                   << "147" << QStringLiteral("更正：H按截面面积及2024版");
+                                   << "147" << QStringLiteral("H按面积更正");
     QTest::newRow("TN235 Cx (7.50)") << "GB11263_T"
                                      << "TN235×150×7×13"
                                      << "Cx"
-                                     << "5.77" << QStringLiteral("更正：Cx按尺寸计算");
+                                     << "5.77" << QStringLiteral("Cx按公式更正");
     QTest::newRow("TN298 Cx (792)") << "GB11263_T"
                                     << "TN298×199×10×15"
                                     << "Cx"
-                                    << "7.92" << QStringLiteral("更正：Cx按尺寸计算");
+                                    << "7.92" << QStringLiteral("Cx按公式更正");
     QTest::newRow("TN250×152 Iy (170)") << "GB11263_T"
                                         << "TN250×152×9×16"
                                         << "Iy"
-                                        << "470" << QStringLiteral("更正：Iy按尺寸计算");
+                                        << "470" << QStringLiteral("Iy按公式更正");
     QTest::newRow("TN319 Iy (1160)") << "GB11263_T"
                                      << "TN319×202×17×24"
                                      << "Iy"
-                                     << "1660" << QStringLiteral("更正：Iy按尺寸计算");
+                                     << "1660" << QStringLiteral("Iy按公式更正");
 }
 
 void TestRolledTables::printedValues()
