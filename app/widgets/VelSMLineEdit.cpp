@@ -1,11 +1,15 @@
 #include "VelSMLineEdit.h"
 
+#include "ZFullWidthValidator.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
 VelSMLineEdit::VelSMLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // Matched and read as typed by a Chinese input method: "２０＊３" is "20*3".
+    setValidator(new ZFullWidthValidator(this));
 }
 
 QString VelSMLineEdit::searchHint()

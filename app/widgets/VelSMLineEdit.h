@@ -4,7 +4,8 @@
 
 // The quick-search box. It holds the search hint as real (grey) text, which a
 // mouse click clears and the first typed character replaces; the arrow keys also
-// steer the drop-down list.
+// steer the drop-down list. Full-width forms become ASCII as they come in (the
+// density box is one too).
 class VelSMLineEdit : public QLineEdit
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // no-data hint, copying cells, against a fake library.
 #include "CommunitySite.h"
 #include "FakeCommonIntf.h"
+#include "InputMethod.h"
 #include "ModalBoxCatcher.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
@@ -130,6 +131,8 @@ private slots:
     void toolTipShown();
     void explainedLabel_data();
     void explainedLabel();
+    void fullWidthSearch_data();
+    void fullWidthSearch();
 
 private:
     void search(const QString& strText);
@@ -227,6 +230,8 @@ void TestDataView::filter_data()
     QTest::newRow("x as ×") << QStringLiteral("20x3") << QStringList { QStringLiteral("20×3") }
                             << QStringLiteral("20×3");
     QTest::newRow("X as ×") << QStringLiteral("5X4") << QStringList { QStringLiteral("25×4") } << QStringLiteral("5×4");
+    QTest::newRow("full-width forms however they came in, Ｘ as ×")
+        << QStringLiteral("２０Ｘ３") << QStringList { QStringLiteral("20×3") } << QStringLiteral("20×3");
     QTest::newRow("× as typed") << QStringLiteral("20×") << QStringList { QStringLiteral("20×3") }
                                 << QStringLiteral("20×");
     QTest::newRow("lower case finds upper case")
@@ -782,7 +787,36 @@ void TestDataView::explainedLabel()
     QFETCH(QString, strMeaning);
     QFETCH(QString, strToolTip);
     QCOMPARE(VelTableView::explainedLabel(strLabel, strMeaning), strToolTip);
-}
+    void TestDataView::fullWidthSearch_data()
+    {
+        QTest::addColumn<QString>("strCommitted");
+        QTest::addColumn<QString>("strShown");
+        QTest::addColumn<QStringList>("expectedRows");
 
-TESSALY_TEST_MAIN(TestDataView)
+        QTest::newRow("digits and star") << QStringLiteral("２０＊３") << QStringLiteral("20*3")
+                                         << QStringList { QStringLiteral("20×3") };
+        QTest::newRow("digits beside ×") << QStringLiteral("２５×４") << QStringLiteral("25×4")
+                                         << QStringList { QStringLiteral("25×4") };
+        QTest::newRow("letter and digits")
+            << QStringLiteral("Ｉ２５") << QStringLiteral("I25") << QStringList { QStringLiteral("I25b") };
+        QTest::newRow("ideographic spaces trimmed") << QStringLiteral("　２５　") << QStringLiteral(" 25 ")
+                                                    << QStringList { QStringLiteral("I25b"), QStringLiteral("25×4") };
+    }
+
+    // A Chinese input method types full-width forms: the box shows and searches
+    // their ASCII form.
+    void TestDataView::fullWidthSearch()
+    {
+        QFETCH(QString, strCommitted);
+        QFETCH(QString, strShown);
+        QFETCH(QStringList, expectedRows);
+        m_pView->loadDisplayData(100);
+        m_pLineEdit->clear();
+        InputMethod::commit(m_pLineEdit, strCommitted);
+        QCOMPARE(m_pLineEdit->text(), strShown);
+        QTest::keyClick(m_pLineEdit, Qt::Key_Return);
+        QCOMPARE(visibleRows(), expectedRows);
+    }
+
+    TESSALY_TEST_MAIN(TestDataView)
 #include "tst_dataview.moc"
