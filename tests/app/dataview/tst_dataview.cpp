@@ -787,36 +787,38 @@ void TestDataView::explainedLabel()
     QFETCH(QString, strMeaning);
     QFETCH(QString, strToolTip);
     QCOMPARE(VelTableView::explainedLabel(strLabel, strMeaning), strToolTip);
-    void TestDataView::fullWidthSearch_data()
-    {
-        QTest::addColumn<QString>("strCommitted");
-        QTest::addColumn<QString>("strShown");
-        QTest::addColumn<QStringList>("expectedRows");
+}
 
-        QTest::newRow("digits and star") << QStringLiteral("２０＊３") << QStringLiteral("20*3")
-                                         << QStringList { QStringLiteral("20×3") };
-        QTest::newRow("digits beside ×") << QStringLiteral("２５×４") << QStringLiteral("25×4")
-                                         << QStringList { QStringLiteral("25×4") };
-        QTest::newRow("letter and digits")
-            << QStringLiteral("Ｉ２５") << QStringLiteral("I25") << QStringList { QStringLiteral("I25b") };
-        QTest::newRow("ideographic spaces trimmed") << QStringLiteral("　２５　") << QStringLiteral(" 25 ")
-                                                    << QStringList { QStringLiteral("I25b"), QStringLiteral("25×4") };
-    }
+void TestDataView::fullWidthSearch_data()
+{
+    QTest::addColumn<QString>("strCommitted");
+    QTest::addColumn<QString>("strShown");
+    QTest::addColumn<QStringList>("expectedRows");
 
-    // A Chinese input method types full-width forms: the box shows and searches
-    // their ASCII form.
-    void TestDataView::fullWidthSearch()
-    {
-        QFETCH(QString, strCommitted);
-        QFETCH(QString, strShown);
-        QFETCH(QStringList, expectedRows);
-        m_pView->loadDisplayData(100);
-        m_pLineEdit->clear();
-        InputMethod::commit(m_pLineEdit, strCommitted);
-        QCOMPARE(m_pLineEdit->text(), strShown);
-        QTest::keyClick(m_pLineEdit, Qt::Key_Return);
-        QCOMPARE(visibleRows(), expectedRows);
-    }
+    QTest::newRow("digits and star") << QStringLiteral("２０＊３") << QStringLiteral("20*3")
+                                     << QStringList { QStringLiteral("20×3") };
+    QTest::newRow("digits beside ×") << QStringLiteral("２５×４") << QStringLiteral("25×4")
+                                     << QStringList { QStringLiteral("25×4") };
+    QTest::newRow("letter and digits") << QStringLiteral("Ｉ２５") << QStringLiteral("I25")
+                                       << QStringList { QStringLiteral("I25b") };
+    QTest::newRow("ideographic spaces trimmed") << QStringLiteral("　２５　") << QStringLiteral(" 25 ")
+                                                << QStringList { QStringLiteral("I25b"), QStringLiteral("25×4") };
+}
 
-    TESSALY_TEST_MAIN(TestDataView)
+// A Chinese input method types full-width forms: the box shows and searches
+// their ASCII form.
+void TestDataView::fullWidthSearch()
+{
+    QFETCH(QString, strCommitted);
+    QFETCH(QString, strShown);
+    QFETCH(QStringList, expectedRows);
+    m_pView->loadDisplayData(100);
+    m_pLineEdit->clear();
+    InputMethod::commit(m_pLineEdit, strCommitted);
+    QCOMPARE(m_pLineEdit->text(), strShown);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Return);
+    QCOMPARE(visibleRows(), expectedRows);
+}
+
+TESSALY_TEST_MAIN(TestDataView)
 #include "tst_dataview.moc"
