@@ -2,6 +2,7 @@
 // no-data hint, copying cells, against a fake library.
 #include "CommunitySite.h"
 #include "FakeCommonIntf.h"
+#include "LumBrowser.h"
 #include "ModalBoxCatcher.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
@@ -13,8 +14,8 @@
 #include "VelTableView.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -47,15 +48,6 @@ void fillCatalogue(FakeCommonIntf& library)
 }
 
 // Stands in for the system browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 const QString kCopyTip = QStringLiteral("小贴士：双击或者ctrl+c可以复制数据哦~");
 const QString kCopiedTip = QStringLiteral("小贴士：数据已复制到剪切板");
 
@@ -262,9 +254,10 @@ void TestDataView::weldLinkJumps()
 
 void TestDataView::uploadLinkOpensBrowser()
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    // The program's one opener receives it.
+    QList<QUrl> opened;
+    LumBrowser::setOpener([&opened](const QUrl& url, const std::function<void()>&) { opened << url; });
+    const auto restore = qScopeGuard([]() { LumBrowser::setOpener(nullptr); });
     m_pView->slotCurrentXingCaiID(11);
     m_pView->loadDisplayData(100);
     search(QStringLiteral("nothing"));
@@ -277,11 +270,9 @@ void TestDataView::uploadLinkOpensBrowser()
     link.setPosition(link.selectionStart() + 1);
     const QPoint at = pFirst->cursorRect(link).center();
     QTest::mouseClick(pFirst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls.first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
     QCOMPARE(jump.count(), 0);
     QVERIFY(pFirst->toPlainText().contains(QStringLiteral("此处上传")));
     QVERIFY(!m_pHint->isHidden());
