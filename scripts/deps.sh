@@ -1,5 +1,5 @@
-# Sourced by scripts/run and scripts/test: installs the Debian 12 packages the
-# build and the tests need, when any is missing.
+# Sourced by scripts/run, scripts/test and scripts/package: installs the Debian 12
+# packages the build, the tests and the package need, when any is missing.
 TESSALY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qtbase5-dev qtscript5-dev libqt5webkit5-dev libqt5sql5-sqlite
@@ -8,6 +8,9 @@ TESSALY_PACKAGES=(
     xvfb xauth openbox x11-utils
     g++-mingw-w64-x86-64-posix
     python3 clang-format
+    libqt5svg5-dev
+    dpkg-dev file lintian desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 
 tessaly_install_packages() {

@@ -4,11 +4,21 @@
 #include "VelSectionImage.h"
 
 #include <QJsonObject>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
 
 #include <new>
+
+namespace {
+
+QString quotedIdentifier(const QString& strName)
+{
+    return QLatin1Char('"') + QString(strName).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
 
 QJsonArray CommonImpl::getXingCaiSectionList()
 {
@@ -92,10 +102,13 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
     }
 
     {
+        const QString strRowsQuery = normRowsQuery(strTableName, strShowCols, nSubTypeID);
         QSqlQuery query(SectionDb::database());
-        if (!SectionDb::exec(query,
-                QStringLiteral("SELECT %1 FROM %2 WHERE SUBTYPEID = %3").arg(strShowCols, strTableName).arg(nSubTypeID),
-                QStringLiteral("get normData error")))
+        if (strRowsQuery.isEmpty()) {
+            SectionDb::warn(QStringLiteral("get normData error"));
+            return;
+        }
+        if (!SectionDb::exec(query, strRowsQuery, QStringLiteral("get normData error")))
             return;
         // The model keeps header data across setQuery; labels of the previous sub-type must not
         // head the new columns when the labels below cannot be read.
@@ -128,6 +141,37 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
                 pModel->setHeaderData(i, Qt::Horizontal, strLabel, Qt::EditRole);
         }
     }
+}
+
+QString CommonImpl::normRowsQuery(const QString& strTableName, const QString& strShowCols, int nSubTypeID)
+{
+    // The catalogue's texts name a table and its columns; they are never run as SQL.
+    QSqlQuery tableQuery(SectionDb::database());
+    tableQuery.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    tableQuery.addBindValue(strTableName);
+    if (!tableQuery.exec() || !tableQuery.next())
+        return QString();
+    QSqlQuery columnQuery(SectionDb::database());
+    columnQuery.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    columnQuery.addBindValue(tableQuery.value(0).toString());
+    if (!columnQuery.exec())
+        return QString();
+    QSet<QString> columns;
+    while (columnQuery.next())
+        columns.insert(columnQuery.value(0).toString().toCaseFolded());
+
+    QStringList selected;
+    const QStringList entries = strShowCols.split(QLatin1Char(','));
+    for (const QString& strEntry : entries) {
+        const QString strColumn = strEntry.trimmed();
+        if (!columns.contains(strColumn.toCaseFolded()))
+            return QString();
+        selected.append(quotedIdentifier(strColumn));
+    }
+    // One substitution: a second .arg() would also replace markers inside the inserted names.
+    return QStringLiteral("SELECT %1 FROM %2 WHERE SUBTYPEID = %3")
+        .arg(selected.join(QLatin1Char(',')), quotedIdentifier(strTableName), QString::number(nSubTypeID));
 }
 
 int CommonImpl::getWeldIdByBarId(int nBarID)

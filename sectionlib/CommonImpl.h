@@ -25,4 +25,8 @@ private:
     static QJsonArray listRecords(const QString& strQuery, const QString& strFailureMessage,
         const std::function<QJsonObject(const QSqlQuery&)>& toRecord);
     static QJsonArray sectionList(int nType);
+    // The normative-rows query for a table and column list taken from the catalogue,
+    // each name quoted; empty unless the table exists and every trimmed entry is one
+    // of its columns.
+    static QString normRowsQuery(const QString& strTableName, const QString& strShowCols, int nSubTypeID);
 };

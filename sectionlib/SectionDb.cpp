@@ -10,7 +10,15 @@ QString SectionDb::programDirPath()
 
 void SectionDb::openSectionDb()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    // Registering the default connection again would replace it, but Qt reports
+    // every replacement on standard error: the first registration is closed and
+    // opened afresh instead. Queries made before end either way.
+    const QString strDriver = QStringLiteral("QSQLITE");
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (db.driverName() == strDriver)
+        db.close();
+    else
+        db = QSqlDatabase::addDatabase(strDriver);
     db.setDatabaseName(programDirPath() + QStringLiteral("/Section.db"));
     if (!db.open())
         warn(QStringLiteral("error open db!"));

@@ -12,7 +12,8 @@ public:
     // The directory of the running program; Section.db and the pictures live there.
     static QString programDirPath();
 
-    // Registers the default connection anew and opens programDirPath()/Section.db.
+    // Opens programDirPath()/Section.db afresh on the default connection,
+    // registered on first use.
     // A failed open is reported with "error open db!".
     static void openSectionDb();
 

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
-#include <QScriptEngine>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -43,11 +42,17 @@ void VelSectionImage::initSection(int nSectionID)
     clearBoxes();
 
     const QJsonArray marks = loadWeldmarksInfo(nSectionID);
+    m_bNamesUsable = true;
     for (const QJsonValue& mark : marks) {
         const QJsonObject record = mark.toObject();
-        addBox(record.value(QStringLiteral("param")).toString(), record.value(QStringLiteral("pos")).toString(),
+        const QString strName = record.value(QStringLiteral("param")).toString();
+        m_bNamesUsable = m_bNamesUsable && WeldCalculation::isParameterName(strName);
+        addBox(strName, record.value(QStringLiteral("pos")).toString(),
             record.value(QStringLiteral("center")).toString() == QLatin1String("Y"));
     }
+    m_calculation.setFormulas(loadWeldCalcInfo(nSectionID));
+    if (!m_bNamesUsable)
+        SectionDb::warn(QStringLiteral("非法参数名"));
     if (!m_boxOrder.isEmpty()) {
         const QString strFirst = m_boxOrder.first();
         // Typing replaces the parameter name.
@@ -86,15 +91,15 @@ void VelSectionImage::clearBoxes()
     m_boxRects.clear();
     m_values.clear();
     m_boxOrder.clear();
-    // A focused editor that goes away must not commit into the new section.
-    const QMap<QString, ZSectionLineEdit*> editors = m_editors;
     m_editors.clear();
-    for (ZSectionLineEdit* pEditor : editors) {
-        disconnect(pEditor, nullptr, this, nullptr);
-        delete pEditor;
-    }
-    qDeleteAll(m_valueLabels);
     m_valueLabels.clear();
+    const QVector<QWidget*> widgets = m_boxWidgets;
+    m_boxWidgets.clear();
+    for (QWidget* pWidget : widgets) {
+        // A focused editor that goes away must not commit into the new section.
+        disconnect(pWidget, nullptr, this, nullptr);
+        delete pWidget;
+    }
 }
 
 void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool bCenter)
@@ -117,6 +122,7 @@ void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool
     pLabel->setGeometry(rect);
     pLabel->show();
     m_valueLabels.insert(strName, pLabel);
+    m_boxWidgets.append(pLabel);
 
     auto* pEditor = new ZSectionLineEdit(this);
     pEditor->setGeometry(rect);
@@ -133,6 +139,7 @@ void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool
     pEditor->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
     m_editors.insert(strName, pEditor);
+    m_boxWidgets.append(pEditor);
 
     connect(pEditor, &QLineEdit::editingFinished, this, [this, strName] { commitBox(strName); });
     connect(pEditor, &QLineEdit::returnPressed, this, [this, strName] { moveToNextBox(strName); });
@@ -204,36 +211,9 @@ void VelSectionImage::mouseMoveEvent(QMouseEvent* event)
 
 QJsonArray VelSectionImage::calculate(QString strDensity)
 {
-    const QStringList names = m_valueLabels.keys();
-    if (m_values.size() < names.size())
+    if (!m_bNamesUsable || m_values.size() < m_valueLabels.size())
         return QJsonArray();
-    bool bInteger = false;
-    const int nDensity = strDensity.toInt(&bInteger, 10);
-    if (!bInteger || nDensity <= 0)
-        return QJsonArray();
-    const float fDensity = strDensity.toFloat() / 1000;
-
-    const QString strLine = QStringLiteral("var %1 = %2;\n");
-    QString strPrefix;
-    for (const QString& strName : names)
-        strPrefix += strLine.arg(strName, m_values.value(strName));
-    strPrefix += strLine.arg(QStringLiteral("p"), QString::number(double(fDensity), 'g', 6));
-    strPrefix += strLine.arg(QStringLiteral("pi"), QString::number(3.1415926, 'g', 6));
-    strPrefix += strLine.arg(QStringLiteral("l")).arg(1000);
-
-    QScriptEngine engine;
-    engine.evaluate(strPrefix, QString(), 1);
-
-    QJsonObject result;
-    const QMap<QString, QString> formulas = loadWeldCalcInfo(m_nSectionID);
-    for (auto it = formulas.cbegin(); it != formulas.cend(); ++it) {
-        if (it.value().isEmpty())
-            continue;
-        // A script exception gives NaN, which formats as "".
-        const double dValue = engine.evaluate(it.value()).toNumber();
-        result.insert(it.key(), formatResult(dValue));
-    }
-    return QJsonArray { result };
+    return m_calculation.calculate(m_values, strDensity);
 }
 
 QMap<QString, QString> VelSectionImage::loadWeldCalcInfo(int nSectionID) const
@@ -249,18 +229,6 @@ QMap<QString, QString> VelSectionImage::loadWeldCalcInfo(int nSectionID) const
         formulas.insert(QStringLiteral("areaPerM"), query.value(QStringLiteral("AREAPERM")).toString());
     }
     return formulas;
-}
-
-QString VelSectionImage::formatResult(double dValue)
-{
-    if (!(dValue > 0))
-        return QString();
-    QString strText = QString::number(dValue, 'f', 3);
-    while (strText.endsWith(QLatin1Char('0')))
-        strText.chop(1);
-    if (strText.endsWith(QLatin1Char('.')))
-        strText.chop(1);
-    return strText;
 }
 
 void VelSectionImage::setCalcCallbackHandler(VelSectionCalcCallbackHandler* pHandler)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VelCommonIntf.h"
+#include "WeldCalculation.h"
 
 #include <QMap>
 #include <QRect>
@@ -11,7 +12,7 @@ class ZSectionLineEdit;
 // The section picture of a welded item or profile, with one input box per
 // dimension laid over it (the section's WELDMARKINFO rows). Once every box
 // holds a committed value it tells the callback handler "ready"; calculate()
-// then evaluates the section's formulas for a density.
+// then evaluates the section's formulas (loaded with the section) for a density.
 class VelSectionImage : public VelHanJieWidget
 {
     Q_OBJECT
@@ -32,9 +33,6 @@ private:
     QString imagePath(int nSectionID) const;
     QJsonArray loadWeldmarksInfo(int nSectionID) const;
     QMap<QString, QString> loadWeldCalcInfo(int nSectionID) const;
-    // A result as the calculator shows it: 3 decimals without trailing zeros,
-    // "" for a value that is not positive.
-    static QString formatResult(double dValue);
     void clearBoxes();
     void addBox(const QString& strName, const QString& strPos, bool bCenter);
     void commitBox(const QString& strName);
@@ -47,6 +45,12 @@ private:
     QMap<QString, ZSectionLineEdit*> m_editors;
     QMap<QString, QString> m_values;
     QVector<QString> m_boxOrder;
+    // Every label and editor made for the section, also those of a name the
+    // catalogue repeats, whose map entries the later box took over.
+    QVector<QWidget*> m_boxWidgets;
     VelSectionCalcCallbackHandler* m_pCallbackHandler = nullptr;
     int m_nSectionID = -1;
+    WeldCalculation m_calculation;
+    // False when a box name cannot be a script variable: then nothing is calculated.
+    bool m_bNamesUsable = true;
 };

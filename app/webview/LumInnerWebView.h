@@ -16,6 +16,7 @@ class LumInnerWebView : public QWebView
     Q_OBJECT
 public:
     explicit LumInnerWebView(QWidget* parent = nullptr);
+    ~LumInnerWebView() override;
 
     LumWebPage* lumPage() const;
 

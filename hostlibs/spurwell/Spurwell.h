@@ -1,7 +1,8 @@
 #pragma once
 
 // The five functions of the usage-trace library, exported by plain C name.
-// Texts are zero-terminated UTF-16; no function ever blocks on its cache.
+// Texts are zero-terminated UTF-16. A cache another program holds locked is
+// waited for at most TraceCache::kBusyWaitMs (300 ms).
 
 #define SPURWELL_EXPORT __attribute__((visibility("default")))
 

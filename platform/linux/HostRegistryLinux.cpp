@@ -1,20 +1,39 @@
 #include "HostRegistry.h"
 
+#include "RegHive.h"
+
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
-#include <QTextCodec>
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The registry of a Linux host: one text file per hive in the format of the
 // Windows registry editor's .reg files (see docs/host-registry.md).
 // HKEY_CURRENT_USER lives in the user's configuration directory, and
 // HKEY_LOCAL_MACHINE in the system configuration directories, where the first
 // directory whose file holds the key answers for it.
+//
+// A hive is read again only when its file changes (size or time): every usage
+// event looks values up. Only a regular file of a modest size is read; anything
+// else (a device, a pipe, a huge file) is ignored with one warning.
 
 namespace {
 
 const QString kCurrentUser = QStringLiteral("HKEY_CURRENT_USER");
 const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
+
+// A host's hive holds a few dozen lines.
+constexpr qint64 kMaxHiveBytes = 1024 * 1024;
+// File times are coarse: a file changed this shortly before it was read may
+// change again unseen within the same time stamp, so it is read again.
+constexpr qint64 kSettledNs = 2'000'000'000;
 
 QString hiveFile(const QString& strConfigDir, const QString& strHive)
 {
@@ -42,109 +61,146 @@ QStringList configDirs()
     return dirs;
 }
 
-// Key paths in one spelling: separators "\" (or "/") single, no leading or
-// trailing ones, case folded, so that differently written paths compare equal.
-QString foldedKeyPath(const QString& strPath)
+qint64 nanoseconds(const timespec& time)
 {
-    QString strNormal = strPath;
-    strNormal.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return strNormal.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\')).toCaseFolded();
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// Reads a quoted text starting at the quote at nPos; returns the index after
-// the closing quote, or -1 when the text is not closed.
-int readQuoted(const QString& strLine, int nPos, QString* pText)
+// What tells one state of a file from another.
+struct FileStamp
 {
-    pText->clear();
-    for (int i = nPos + 1; i < strLine.size(); ++i) {
-        const QChar ch = strLine.at(i);
-        if (ch == QLatin1Char('"'))
-            return i + 1;
-        if (ch == QLatin1Char('\\') && i + 1 < strLine.size())
-            pText->append(strLine.at(++i));
-        else
-            pText->append(ch);
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    off_t size = 0;
+    qint64 modified = 0;
+
+    static FileStamp of(const struct stat& info)
+    {
+        return FileStamp { info.st_dev, info.st_ino, info.st_mode, info.st_size, nanoseconds(info.st_mtim) };
     }
-    return -1;
+    bool operator==(const FileStamp& other) const
+    {
+        return device == other.device && inode == other.inode && mode == other.mode && size == other.size
+            && modified == other.modified;
+    }
+};
+
+struct CachedHive
+{
+    FileStamp stamp;
+    bool bSettled = false;
+    RegHive hive;
+};
+
+QMutex& cacheMutex()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
-// One value line, "Name"="text" or "Name"=dword:0000000a; false for anything else.
-bool parseValueLine(const QString& strLine, QString* pName, QVariant* pValue)
+QHash<QString, CachedHive>& cache()
 {
-    int nPos = readQuoted(strLine, 0, pName);
-    if (nPos < 0)
-        return false;
-    while (nPos < strLine.size() && strLine.at(nPos).isSpace())
-        ++nPos;
-    if (nPos >= strLine.size() || strLine.at(nPos) != QLatin1Char('='))
-        return false;
-    const QString strData = strLine.mid(nPos + 1).trimmed();
-    if (strData.startsWith(QLatin1Char('"'))) {
-        QString strText;
-        const int nEnd = readQuoted(strData, 0, &strText);
-        if (nEnd < 0 || !strData.mid(nEnd).trimmed().isEmpty())
-            return false;
-        *pValue = strText;
-        return true;
-    }
-    const QLatin1String dword("dword:");
-    if (strData.startsWith(dword, Qt::CaseInsensitive)) {
-        const QString strDigits = strData.mid(dword.size());
-        bool bOk = false;
-        const uint nValue = strDigits.toUInt(&bOk, 16);
-        if (!bOk || strDigits.isEmpty() || strDigits.size() > 8)
-            return false;
-        *pValue = static_cast<int>(nValue);
-        return true;
-    }
-    return false;
+    static QHash<QString, CachedHive> hives;
+    return hives;
 }
 
-// Looks the value up in one hive file. Returns whether the file holds the key;
-// *pValue is set when the key also holds the value (the last line wins).
-bool lookUp(const QString& strFile, const QString& strHiveKey, const QString& strName, QVariant* pValue)
+void warnIgnored(const QString& strFile, const char* pszReason)
 {
-    QFile file(strFile);
-    if (!file.open(QIODevice::ReadOnly))
+    qWarning("Host registry: %s ignored: %s", qPrintable(strFile), pszReason);
+}
+
+// Why a file of this kind is not read; null when it is.
+const char* refusal(const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    if (info.st_size > kMaxHiveBytes)
+        return "larger than 1 MiB";
+    return nullptr;
+}
+
+// The file's bytes when it is a regular file within the size limit; why not otherwise.
+bool readHiveBytes(const QByteArray& path, struct stat* pInfo, QByteArray* pData, const char** ppszReason)
+{
+    if ((*ppszReason = refusal(*pInfo)))
         return false;
-    const QByteArray data = file.readAll();
-    const QString strText = QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data);
-    const QString strFoldedName = strName.toCaseFolded();
-    bool bInKey = false;
-    bool bHoldsKey = false;
-    const QStringList lines = strText.split(QLatin1Char('\n'));
-    for (const QString& strRawLine : lines) {
-        const QString strLine = strRawLine.trimmed();
-        if (strLine.isEmpty() || strLine.startsWith(QLatin1Char(';')))
-            continue;
-        if (strLine.startsWith(QLatin1Char('[')) && strLine.endsWith(QLatin1Char(']'))) {
-            bInKey = foldedKeyPath(strLine.mid(1, strLine.size() - 2)) == strHiveKey;
-            bHoldsKey = bHoldsKey || bInKey;
-            continue;
+    // Not blocking, and examined again once open: a pipe put in the hive's place
+    // meanwhile must not hold the program before its window.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *ppszReason = "cannot be opened";
+        return false;
+    }
+    bool bRead = false;
+    *ppszReason = ::fstat(fd, pInfo) != 0 ? "cannot be examined" : refusal(*pInfo);
+    if (!*ppszReason) {
+        pData->resize(int(kMaxHiveBytes) + 1);
+        qint64 nTotal = 0;
+        for (;;) {
+            const ssize_t nRead = ::read(fd, pData->data() + nTotal, size_t(pData->size() - nTotal));
+            if (nRead < 0 && errno == EINTR)
+                continue;
+            if (nRead <= 0)
+                break;
+            nTotal += nRead;
+            if (nTotal == pData->size())
+                break;
         }
-        QString strValueName;
-        QVariant value;
-        if (bInKey && parseValueLine(strLine, &strValueName, &value) && strValueName.toCaseFolded() == strFoldedName)
-            *pValue = value;
+        pData->resize(int(nTotal));
+        bRead = nTotal <= kMaxHiveBytes;
+        *ppszReason = bRead ? nullptr : "larger than 1 MiB";
     }
-    return bHoldsKey;
+    ::close(fd);
+    return bRead;
+}
+
+// The hive in strFile, read when the file is new or changed since it was last read.
+RegHive hiveAt(const QString& strFile)
+{
+    const QByteArray path = QFile::encodeName(strFile);
+    struct stat info;
+    const QMutexLocker locker(&cacheMutex());
+    if (::stat(path.constData(), &info) != 0) {
+        cache().remove(strFile);
+        return RegHive();
+    }
+    auto it = cache().find(strFile);
+    if (it != cache().end() && it->bSettled && it->stamp == FileStamp::of(info))
+        return it->hive;
+
+    CachedHive entry;
+    QByteArray data;
+    const char* pszReason = nullptr;
+    if (readHiveBytes(path, &info, &data, &pszReason))
+        entry.hive = RegHive::parse(data);
+    entry.stamp = FileStamp::of(info);
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    entry.bSettled = nanoseconds(now) - entry.stamp.modified >= kSettledNs;
+    // One warning for each state of an ignored file, not one per lookup.
+    const bool bWarned = it != cache().end() && it->stamp == entry.stamp;
+    if (pszReason && !bWarned)
+        warnIgnored(strFile, pszReason);
+    cache().insert(strFile, entry);
+    return entry.hive;
 }
 
 } // namespace
 
 QVariant HostRegistry::value(const QString& strKeyPath, const QString& strName)
 {
-    const QString strHiveKey = foldedKeyPath(strKeyPath);
+    const QString strHiveKey = RegHive::foldedKeyPath(strKeyPath);
     const QString strHive = strHiveKey.section(QLatin1Char('\\'), 0, 0);
-    QVariant result;
-    if (strHive == kCurrentUser.toCaseFolded()) {
-        lookUp(hiveFile(configHome(), kCurrentUser), strHiveKey, strName, &result);
-    } else if (strHive == kLocalMachine.toCaseFolded()) {
+    if (strHive == kCurrentUser.toCaseFolded())
+        return hiveAt(hiveFile(configHome(), kCurrentUser)).value(strHiveKey, strName);
+    if (strHive == kLocalMachine.toCaseFolded()) {
         const QStringList dirs = configDirs();
         for (const QString& strDir : dirs) {
-            if (lookUp(hiveFile(strDir, kLocalMachine), strHiveKey, strName, &result))
-                break;
+            const RegHive hive = hiveAt(hiveFile(strDir, kLocalMachine));
+            if (hive.holdsKey(strHiveKey))
+                return hive.value(strHiveKey, strName);
         }
     }
-    return result;
+    return QVariant();
 }

@@ -200,6 +200,15 @@ Expected fromOutline(int nSection, const Values& values, double rho)
     }
 }
 
+// Whether a formula assigns to a variable. The picture evaluates every request
+// in a context of its own, so a declared variable goes with it; one assigned
+// without "var" would stay for the next item's formulas.
+bool assigns(const QString& strFormula)
+{
+    static const QRegularExpression assignment(QStringLiteral("(?<![=!<>])=(?!=)|(<<|>>>?)=|\\+\\+|--"));
+    return assignment.match(strFormula).hasMatch();
+}
+
 } // namespace
 
 class TestWeldedItems : public QObject
@@ -332,6 +341,22 @@ private slots:
         check("AREA", expected.dArea);
         check("WEIGHTPERM", expected.dWeight);
         check("AREAPERM", expected.dSurface);
+    }
+
+    void formulasAssignNothing()
+    {
+        for (const char* pszAssigning : { "x = 1", "B*t+(x=2)", "a += 2", "b <<= 1", "c >>>= 1", "i++", "--j" })
+            QVERIFY2(assigns(QString::fromLatin1(pszAssigning)), pszAssigning);
+        for (const char* pszComparing : { "a == b ? 1 : 2", "a <= b", "a >= b", "a != b", "a !== b", "a - -b" })
+            QVERIFY2(!assigns(QString::fromLatin1(pszComparing)), pszComparing);
+        const auto formulas = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM WELDCALCINFO"));
+        QVERIFY(!formulas.isEmpty());
+        for (const auto& row : formulas) {
+            for (const char* pszColumn : { "AREA", "WEIGHTPERM", "AREAPERM" }) {
+                const QString strFormula = row.value(QString::fromLatin1(pszColumn));
+                QVERIFY2(!assigns(strFormula), qPrintable(strFormula));
+            }
+        }
     }
 
     void boxes_data()

@@ -4,13 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 // Our trace library: its five functions by C name, the bounded SQLite cache in
 // the user's data directory, and a cache that is locked, damaged or cannot be
-// written, none of which may block or break the caller.
+// written, none of which may block the caller for long or break it.
 class TestSpurwell : public QObject
 {
     Q_OBJECT
@@ -22,6 +28,11 @@ private slots:
     void rebuildsACacheThatIsNoDatabase_data();
     void rebuildsACacheThatIsNoDatabase();
     void dropsTheEventWhileTheCacheIsLocked();
+    void waitsForALockReleasedSoon();
+    void keepsEveryEventOfProgramsWritingAtOnce_data();
+    void keepsEveryEventOfProgramsWritingAtOnce();
+    void keepsATableOfOtherColumnsAside();
+    void movesAsideAFileFailingItsCheck();
     void dropsTheEventWhereNothingCanBeWritten();
     void createsTheDataDirectory();
 
@@ -53,6 +64,31 @@ QStringList cachedEvents(const QString& strPath)
     for (const QString& strRow : rows)
         events << strRow.section(QLatin1Char('|'), 2, 2);
     return events;
+}
+
+QStringList sqlColumn(const QString& strPath, const char* pszSql)
+{
+    QStringList values;
+    sqlite3* pDb = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(strPath).constData(), &pDb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* pStatement = nullptr;
+        if (sqlite3_prepare_v2(pDb, pszSql, -1, &pStatement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(pStatement) == SQLITE_ROW)
+                values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 0)));
+        }
+        sqlite3_finalize(pStatement);
+    }
+    sqlite3_close(pDb);
+    return values;
+}
+
+bool execSql(const QString& strPath, const char* pszSql)
+{
+    sqlite3* pDb = nullptr;
+    const bool bOk = sqlite3_open(QFile::encodeName(strPath).constData(), &pDb) == SQLITE_OK
+        && sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(pDb);
+    return bOk;
 }
 
 } // namespace
@@ -199,6 +235,101 @@ void TestSpurwell::createsTheDataDirectory()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_strDataHome));
     QCOMPARE(nResult, 1);
     QCOMPARE(cachedEvents(strDataHome + QStringLiteral("/LumDataLog.db")), QStringList { QStringLiteral("first") });
+}
+
+// Another program's lock that ends within the wait costs the event nothing.
+void TestSpurwell::waitsForALockReleasedSoon()
+{
+    const QString strName = QStringLiteral("briefly-locked.db");
+    const QString strPath = m_strDataHome + QLatin1Char('/') + strName;
+    useCache(strName);
+    QCOMPARE(upload(QStringLiteral("before")), 1);
+    sqlite3* pDb = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(strPath).constData(), &pDb), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(pDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([pDb] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sqlite3_exec(pDb, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const int nWhileLocked = upload(QStringLiteral("while locked"));
+    release.join();
+    sqlite3_close(pDb);
+    QCOMPARE(nWhileLocked, 1);
+    QCOMPARE(cachedEvents(strPath), QStringList({ QStringLiteral("before"), QStringLiteral("while locked") }));
+}
+
+void TestSpurwell::keepsEveryEventOfProgramsWritingAtOnce_data()
+{
+    QTest::addColumn<int>("programs");
+    QTest::addColumn<int>("events");
+    QTest::newRow("two programs of 500 events") << 2 << 500;
+    QTest::newRow("four programs of 200 events") << 4 << 200;
+}
+
+void TestSpurwell::keepsEveryEventOfProgramsWritingAtOnce()
+{
+    QFETCH(int, programs);
+    QFETCH(int, events);
+    const QString strPath = m_strDataHome + QStringLiteral("/together-%1.db").arg(programs);
+    std::vector<std::unique_ptr<QProcess>> writers;
+    QSet<QString> expected;
+    for (int n = 0; n < programs; ++n) {
+        const QString strTag = QStringLiteral("w%1").arg(n);
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+        writers.back()->start(QStringLiteral(TESSALY_TRACE_WRITER),
+            { QStringLiteral(TESSALY_SPURWELL), strPath, QString::number(events), strTag });
+        for (int i = 0; i < events; ++i)
+            expected.insert(strTag + QLatin1Char('-') + QString::number(i));
+    }
+    for (const auto& pWriter : writers) {
+        QVERIFY(pWriter->waitForFinished(120000));
+        QCOMPARE(pWriter->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pWriter->exitCode(), 0);
+    }
+    const QStringList kept = cachedEvents(strPath);
+    QCOMPARE(kept.size(), programs * events);
+    QCOMPARE(QSet<QString>(kept.begin(), kept.end()), expected);
+}
+
+void TestSpurwell::keepsATableOfOtherColumnsAside()
+{
+    const QString strName = QStringLiteral("other-columns.db");
+    const QString strPath = m_strDataHome + QLatin1Char('/') + strName;
+    QVERIFY(execSql(
+        strPath, "CREATE TABLE UserTraceLog (Who TEXT, What TEXT); INSERT INTO UserTraceLog VALUES ('x', 'old');"));
+    useCache(strName);
+    QCOMPARE(upload(QStringLiteral("first")), 1);
+    QCOMPARE(upload(QStringLiteral("second")), 1);
+    QCOMPARE(cachedEvents(strPath), QStringList({ QStringLiteral("first"), QStringLiteral("second") }));
+    QCOMPARE(sqlColumn(strPath, "SELECT What FROM UserTraceLogOld1"), QStringList { QStringLiteral("old") });
+}
+
+// A file whose structure is broken where the inserts do not reach would keep
+// taking events while its other pages are lost: it goes aside when first opened.
+void TestSpurwell::movesAsideAFileFailingItsCheck()
+{
+    const QString strName = QStringLiteral("unsound.db");
+    const QString strPath = m_strDataHome + QLatin1Char('/') + strName;
+    useCache(QStringLiteral("sound.db"));
+    QCOMPARE(upload(QStringLiteral("elsewhere")), 1);
+    QVERIFY(QFile::copy(m_strDataHome + QStringLiteral("/sound.db"), strPath));
+    QVERIFY(execSql(strPath, "PRAGMA page_size; CREATE TABLE Other (x); INSERT INTO Other VALUES (randomblob(100));"));
+    const QStringList root = sqlColumn(strPath, "SELECT rootpage FROM sqlite_master WHERE name = 'Other'");
+    const QStringList pageSize = sqlColumn(strPath, "PRAGMA page_size");
+    QCOMPARE(root.size(), 1);
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    // The page type of the other table's only page, made one that no page has.
+    QVERIFY(file.seek((root.first().toLongLong() - 1) * pageSize.first().toLongLong()));
+    QCOMPARE(file.write("\x07", 1), qint64(1));
+    file.close();
+    QVERIFY(sqlColumn(strPath, "PRAGMA quick_check") != QStringList { QStringLiteral("ok") });
+
+    useCache(strName);
+    QCOMPARE(upload(QStringLiteral("after")), 1);
+    QCOMPARE(cachedEvents(strPath), QStringList { QStringLiteral("after") });
+    QCOMPARE(cachedEvents(strPath + QStringLiteral(".damaged")), QStringList { QStringLiteral("elsewhere") });
 }
 
 TESSALY_TEST_MAIN(TestSpurwell)

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 // The Linux host registry: hive files found through the XDG directories, key
 // paths and value names without regard to letter case, typed reads.
 class TestHostRegistry : public QObject
@@ -16,6 +20,9 @@ private slots:
     void readsTypedValues();
     void readsUtf16Files();
     void neverCreatesFiles();
+    void ignoresWhatIsNoRegularFile_data();
+    void ignoresWhatIsNoRegularFile();
+    void readsAgainOnlyWhenChanged();
 };
 
 namespace {
@@ -23,6 +30,26 @@ const QString kLum = QStringLiteral("HKEY_CURRENT_USER\\SoftWare\\Corvane\\Lum")
 const QString kMachineLum = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum");
 const QString kUserSection = QStringLiteral("[HKEY_CURRENT_USER\\Software\\Corvane\\Lum]\n");
 const QString kMachineSection = QStringLiteral("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Lum]\n");
+
+QStringList g_warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& strMessage)
+{
+    if (type == QtWarningMsg)
+        g_warnings << strMessage;
+}
+
+QString userHivePath()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/tessaly/registry/HKEY_CURRENT_USER.reg");
+}
+
+// Gives the file a modification time long past, so that it counts as settled.
+bool setModified(const QString& strPath, time_t seconds)
+{
+    const timeval times[2] = { { seconds, 0 }, { seconds, 0 } };
+    return ::utimes(QFile::encodeName(strPath).constData(), times) == 0;
+}
 } // namespace
 
 void TestHostRegistry::readsTypedValues_data()
@@ -78,6 +105,9 @@ void TestHostRegistry::readsTypedValues_data()
         << kUserSection
             + QStringLiteral("\"tag\"=dword:zz\n\"tag\"=dword:123456789\n\"tag\"=hex:01,00\ntag=2\n\"tag\"=\"2\n")
         << none << kLum << QStringLiteral("tag") << false << QString() << 0 << false;
+    QTest::newRow("dword with 0x is no value")
+        << kUserSection + QStringLiteral("\"tag\"=dword:0x10\n\"tag\"=dword: 10\n\"tag\"=dword:+10\n") << none << kLum
+        << QStringLiteral("tag") << false << QString() << 0 << false;
     QTest::newRow("the last line wins") << kUserSection + QStringLiteral("\"tag\"=dword:1\n\"TAG\"=dword:2\n") << none
                                         << kLum << QStringLiteral("tag") << true << QStringLiteral("2") << 2 << true;
     QTest::newRow("machine key in the user hive is not read")
@@ -155,6 +185,82 @@ void TestHostRegistry::neverCreatesFiles()
     QDir::setCurrent(strOldDir);
     QCOMPARE(workAfter, QStringList());
     QCOMPARE(userAfter, userBefore);
+}
+
+void TestHostRegistry::ignoresWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a pipe") << "fifo";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a hive over 1 MiB") << "large";
+}
+
+// The host's files are outside input: only a regular file of a modest size is
+// read. Anything else reads as no hive, with one warning however often it is asked.
+void TestHostRegistry::ignoresWhatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    RegistryFixture::writeUserHive(QString());
+    const QString strPath = userHivePath();
+    QVERIFY(QDir().mkpath(QFileInfo(strPath).path()));
+    const QByteArray path = QFile::encodeName(strPath);
+    if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), strPath));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(strPath));
+    } else {
+        QByteArray text = (kUserSection + QStringLiteral("\"UserName\"=\"张工\"\n")).toUtf8();
+        while (text.size() <= 1024 * 1024)
+            text += "; padding padding padding padding padding padding padding padding padding padding\n";
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), qint64(text.size()));
+    }
+
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    const bool bFirst = HostRegistry::value(kLum, QStringLiteral("UserName")).isValid();
+    const bool bSecond = HostRegistry::value(kLum, QStringLiteral("tag")).isValid();
+    qInstallMessageHandler(previous);
+    if (kind == QLatin1String("folder"))
+        QDir(strPath).removeRecursively();
+    else
+        QFile::remove(strPath);
+    QVERIFY(!bFirst);
+    QVERIFY(!bSecond);
+    QCOMPARE(g_warnings.size(), 1);
+    QVERIFY2(g_warnings.first().contains(strPath), qPrintable(g_warnings.first()));
+}
+
+// A hive is read again when its size or time changes, not on every lookup.
+void TestHostRegistry::readsAgainOnlyWhenChanged()
+{
+    RegistryFixture::writeUserHive(kUserSection + QStringLiteral("\"UserName\"=\"aaa\"\n"));
+    const QString strPath = userHivePath();
+    QVERIFY(setModified(strPath, 1600000000));
+    QCOMPARE(HostRegistry::readText(kLum, QStringLiteral("UserName")), QStringLiteral("aaa"));
+
+    // Same size and time: the hive read before answers.
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((kUserSection + QStringLiteral("\"UserName\"=\"bbb\"\n")).toUtf8());
+    file.close();
+    QVERIFY(setModified(strPath, 1600000000));
+    QCOMPARE(HostRegistry::readText(kLum, QStringLiteral("UserName")), QStringLiteral("aaa"));
+
+    QVERIFY(setModified(strPath, 1600000001));
+    QCOMPARE(HostRegistry::readText(kLum, QStringLiteral("UserName")), QStringLiteral("bbb"));
+
+    // A file changed just now is read again until it has settled.
+    RegistryFixture::writeUserHive(kUserSection + QStringLiteral("\"UserName\"=\"ccc\"\n"));
+    QCOMPARE(HostRegistry::readText(kLum, QStringLiteral("UserName")), QStringLiteral("ccc"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((kUserSection + QStringLiteral("\"UserName\"=\"ddd\"\n")).toUtf8());
+    file.close();
+    QCOMPARE(HostRegistry::readText(kLum, QStringLiteral("UserName")), QStringLiteral("ddd"));
 }
 
 TESSALY_TEST_MAIN(TestHostRegistry)

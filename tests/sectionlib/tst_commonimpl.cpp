@@ -39,6 +39,13 @@ QJsonObject subType(int nID, const QString& strName, int nIndex)
         { QStringLiteral("index"), nIndex } };
 }
 
+QStringList g_messages;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& strMessage)
+{
+    g_messages.append(strMessage);
+}
+
 QByteArray json(const QJsonArray& array)
 {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
@@ -82,6 +89,7 @@ private slots:
     void missingDatabaseIsCreatedEmpty();
     void unopenableDatabase();
     void interfaceTwice();
+    void reopenedQuietly();
 
 private:
     void writeCatalogue(const QString& strExtraSql = QString::fromUtf8(kCatalogue));
@@ -285,6 +293,27 @@ void TestCommonImpl::interfaceTwice()
     QVERIFY(pSecond != m_pIntf);
     QCOMPARE(json(pSecond->getXingCaiSectionList()), json(m_pIntf->getXingCaiSectionList()));
     QCOMPARE(pSecond->getWeldIdByBarId(10), m_pIntf->getWeldIdByBarId(10));
+}
+
+// Every list operation opens the file afresh: a catalogue replaced in between is
+// read, and nothing is written to standard error on the way.
+void TestCommonImpl::reopenedQuietly()
+{
+    writeCatalogue();
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    ModalBoxCatcher catcher;
+    const int nProfiles = m_pIntf->getXingCaiSectionList().size();
+    m_pIntf->getSubTypeList(10);
+    writeCatalogue(
+        QStringLiteral("INSERT INTO SECTIONTABLE VALUES (30, 1, '角钢', 1, '/icons/l.png', 4, NULL, NULL);"));
+    const QJsonArray profiles = m_pIntf->getXingCaiSectionList();
+    m_pIntf->getHanJieSectionList();
+    qInstallMessageHandler(previous);
+    QCOMPARE(nProfiles, 3);
+    QCOMPARE(json(profiles), json({ section(30, QStringLiteral("角钢"), 1, QStringLiteral("/icons/l.png"), 4) }));
+    QCOMPARE(g_messages, QStringList());
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 TESSALY_STAGED_TEST_MAIN(TestCommonImpl)

@@ -29,6 +29,21 @@ INSERT INTO SUBTYPES_T VALUES (3, 10, 'three', 3, 'A,NOPE', 'R3');
 INSERT INTO SUBTYPES_T VALUES (4, 10, 'four', 4, 'A,B', NULL);
 INSERT INTO SUBTYPES_T VALUES (5, 99, 'five', 5, 'A', 'R5');
 INSERT INTO SUBTYPES_T VALUES (6, 10, 'six', 6, 'A, B', 'R6');
+INSERT INTO SECTIONTABLE VALUES (11, 1, '槽钢', 2, '/u.png', 4, '/s.png', 'u');
+INSERT INTO SUBTYPES_T VALUES (9, 11, 'nine', 1, 'GROUP,SUBTYPEID', 'R9');
+CREATE TABLE U (SUBTYPEID INTEGER, "GROUP" TEXT);
+INSERT INTO U VALUES (9, 'g9');
+INSERT INTO SECTIONTABLE VALUES (12, 1, '角钢', 3, '/v.png', 4, '/s.png',
+    'T WHERE 0 UNION SELECT name, type, sql FROM sqlite_master --');
+INSERT INTO SUBTYPES_T VALUES (20, 12, 'union', 1, 'A,B,C', 'R20');
+INSERT INTO SECTIONTABLE VALUES (13, 1, '视图', 4, '/w.png', 4, '/s.png', 'TV');
+CREATE VIEW TV AS SELECT * FROM T;
+INSERT INTO SUBTYPES_T VALUES (21, 13, 'view', 1, 'A', 'R21');
+INSERT INTO SUBTYPES_T VALUES (22, 10, 'cte', 7,
+    '(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 5) SELECT count(*) FROM c)', 'R22');
+INSERT INTO SUBTYPES_T VALUES (23, 10, 'blob', 8, 'A,length(randomblob(16))', 'R23');
+INSERT INTO SUBTYPES_T VALUES (24, 10, 'marker', 9, 'A,%3', 'R24');
+INSERT INTO SUBTYPES_T VALUES (25, 10, 'empty entry', 10, 'A,,B', 'R25');
 CREATE TABLE T (SUBTYPEID INTEGER, A TEXT, B TEXT, C TEXT);
 INSERT INTO T VALUES (1, 'a1', 'b1', 'c1');
 INSERT INTO T VALUES (2, 'a2', 'b2', 'c2');
@@ -119,6 +134,9 @@ void TestNormTable::headerLabels_data()
         << 6 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('B', 'Breadth');")
         << QStringList { QStringLiteral("Height"), QStringLiteral(" B") } << QStringList { QStringLiteral("a6|b6") }
         << QStringLiteral("R6");
+    QTest::newRow("names quoted: a keyword column, the table named in other letter case")
+        << 9 << QString() << QStringList { QStringLiteral("GROUP"), QStringLiteral("SUBTYPEID") }
+        << QStringList { QStringLiteral("g9|9") } << QStringLiteral("R9");
     QTest::newRow("NULL remark reads empty") << 4 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height');")
                                              << QStringList { QStringLiteral("Height"), QStringLiteral("B") }
                                              << QStringList { QStringLiteral("a4|b4") } << QString();
@@ -165,6 +183,22 @@ void TestNormTable::failedStep_data()
     QTest::newRow("rows, unknown sub-type: keeps model and remark")
         << 77 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
         << QStringLiteral("R1");
+    // Texts of the catalogue that are no table or column names are refused, never run.
+    QTest::newRow("a table name that is a query over the schema")
+        << 20 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
+        << QStringLiteral("R20");
+    QTest::newRow("a view is no normative table") << 21 << QString() << QStringLiteral("get normData error")
+                                                  << previousHeaders << previousRows << QStringLiteral("R21");
+    QTest::newRow("a column entry that is a recursive query")
+        << 22 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
+        << QStringLiteral("R22");
+    QTest::newRow("a column entry that is an expression") << 23 << QString() << QStringLiteral("get normData error")
+                                                          << previousHeaders << previousRows << QStringLiteral("R23");
+    QTest::newRow("a column entry holding an argument marker")
+        << 24 << QString() << QStringLiteral("get normData error") << previousHeaders << previousRows
+        << QStringLiteral("R24");
+    QTest::newRow("an empty column entry") << 25 << QString() << QStringLiteral("get normData error") << previousHeaders
+                                           << previousRows << QStringLiteral("R25");
     QTest::newRow("header names: new rows headed by column names, new remark")
         << 2 << QStringLiteral("DROP TABLE HEADERNAMES") << QStringLiteral("get headernames error")
         << QStringList { QStringLiteral("C") } << QStringList { QStringLiteral("c2") } << QStringLiteral("R2");

@@ -75,6 +75,13 @@ private slots:
     void formulaRows();
     void failedQueries_data();
     void failedQueries();
+    void endlessFormulas_data();
+    void endlessFormulas();
+    void inputHeldBackWhileEvaluating();
+    void noVariableOutlivesItsRequest();
+    void illegalBoxNames_data();
+    void illegalBoxNames();
+    void repeatedBoxNames();
 
 private:
     void writeCatalogue(const QString& strExtraSql = QString());
@@ -455,6 +462,20 @@ void TestSectionImage::formatting_data()
                                                << "";
     QTest::newRow("the parameter's value") << "X"
                                            << "2";
+    QTest::newRow("infinity is empty") << "1/0"
+                                       << "";
+    QTest::newRow("1e300 is empty, not 301 digits") << "1e300"
+                                                    << "";
+    QTest::newRow("1e15 is empty") << "1e15"
+                                   << "";
+    QTest::newRow("just below 1e15") << "999999999999999"
+                                     << "999999999999999";
+    QTest::newRow("an object's valueOf runs inside the script") << "({ valueOf: function () { return X * 3; } })"
+                                                                << "6";
+    QTest::newRow("a text is made a number inside the script") << "\"12.5\""
+                                                               << "12.5";
+    QTest::newRow("a trailing comment") << "X * 4 // mm"
+                                        << "8";
 }
 
 void TestSectionImage::formatting()
@@ -494,9 +515,11 @@ void TestSectionImage::formulaRows()
     QFETCH(QJsonObject, expected);
     QFETCH(QStringList, messages);
     writeCatalogue(strSql);
-    m_pPicture->initSection(2);
-    commit(QStringLiteral("X"), QStringLiteral("2"));
+    // The formulas are read with the section.
     ModalBoxCatcher catcher;
+    m_pPicture->initSection(2);
+    QCOMPARE(catcher.texts(), messages);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
     QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray { expected }));
     QCOMPARE(catcher.texts(), messages);
 }
@@ -529,6 +552,113 @@ void TestSectionImage::failedQueries()
     QCOMPARE(catcher.texts(), initMessages);
     QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), nBoxes);
     QCOMPARE(!m_pPicture->pixmap(Qt::ReturnByValue).isNull(), bPicture);
+}
+
+void TestSectionImage::endlessFormulas_data()
+{
+    QTest::addColumn<QString>("strFormula");
+    QTest::newRow("for(;;){}") << "(function () { for (;;) {} })()";
+    QTest::newRow("a looping valueOf") << "({ valueOf: function () { while (true) {} } })";
+    QTest::newRow("a growing array") << "(function () { var a = []; for (;;) a.push(new Array(1000)); })()";
+    QTest::newRow("statements around the formula") << "1); while (1) {}; (1";
+}
+
+// A formula that never ends is stopped within its budget: no result at all,
+// and the next request is answered as usual.
+void TestSectionImage::endlessFormulas()
+{
+    QFETCH(QString, strFormula);
+    writeCatalogue(QStringLiteral("INSERT INTO WELDCALCINFO VALUES (2, 'X', 'X * 2', '%1');").arg(strFormula));
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray()));
+
+    writeCatalogue(QStringLiteral("INSERT INTO WELDCALCINFO VALUES (2, 'X', 'X * 2', '');"));
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    const QJsonObject expected { { QStringLiteral("area"), QStringLiteral("2") },
+        { QStringLiteral("weightPerM"), QStringLiteral("4") } };
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray { expected }));
+}
+
+// The engine lets the event loop run while it evaluates; what the user typed
+// meanwhile waits for the evaluation's end instead of acting in its middle.
+void TestSectionImage::inputHeldBackWhileEvaluating()
+{
+    writeCatalogue(
+        QStringLiteral("INSERT INTO WELDCALCINFO VALUES (2, 'X', '', 'X + (function () { for (;;) {} })()');"));
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    auto* pDensity = new QLineEdit(m_pHost);
+    int nDuring = 0;
+    bool bEvaluating = true;
+    connect(pDensity, &QLineEdit::textEdited, pDensity, [&] { nDuring += bEvaluating; });
+    QCoreApplication::postEvent(
+        pDensity, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    QCoreApplication::postEvent(
+        pDensity, new QKeyEvent(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, QStringLiteral("8")));
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray()));
+    bEvaluating = false;
+    QCOMPARE(pDensity->text(), QString());
+    QTRY_COMPARE(pDensity->text(), QStringLiteral("78"));
+    QCOMPARE(nDuring, 0);
+}
+
+// One engine serves every request, each in a context of its own: the boxes of
+// the last section are no variables of this one.
+void TestSectionImage::noVariableOutlivesItsRequest()
+{
+    m_pPicture->initSection(1);
+    commitAll();
+    QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).size(), 1);
+    writeCatalogue(QStringLiteral("INSERT INTO WELDCALCINFO VALUES (2, 'typeof A == \"undefined\" ? 1 : 2', '', '');"));
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))),
+        json(QJsonArray { QJsonObject { { QStringLiteral("area"), QStringLiteral("1") } } }));
+}
+
+void TestSectionImage::illegalBoxNames_data()
+{
+    QTest::addColumn<QString>("strName");
+    QTest::newRow("a name that is a script") << "D=1;while(1){};var x";
+    QTest::newRow("a reserved word") << "var";
+    QTest::newRow("a leading digit") << "2t";
+    QTest::newRow("a blank inside") << "t w";
+}
+
+void TestSectionImage::illegalBoxNames()
+{
+    QFETCH(QString, strName);
+    writeCatalogue(QStringLiteral("INSERT INTO SECTIONTABLE VALUES (4, 0, '坏名字', 4, '', 4, NULL, NULL);"
+                                  "INSERT INTO WELDMARKINFO VALUES (4, '%1', '10,10', 'N');"
+                                  "INSERT INTO WELDMARKINFO VALUES (4, 't', '10,100', 'N');"
+                                  "INSERT INTO WELDCALCINFO VALUES (4, 't * 2', '', '');")
+                       .arg(strName));
+    ModalBoxCatcher catcher;
+    m_pPicture->initSection(4);
+    QCOMPARE(catcher.texts(), QStringList { QStringLiteral("非法参数名") });
+    QCOMPARE(catcher.boxes().first().strTitle, QString());
+    QVERIFY(!catcher.boxes().first().bHasParent);
+    commit(strName, QStringLiteral("1"));
+    commit(QStringLiteral("t"), QStringLiteral("3"));
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray()));
+}
+
+// A name the catalogue gives twice makes two boxes; loading the next section
+// removes both, not only the one the name's map entries kept.
+void TestSectionImage::repeatedBoxNames()
+{
+    writeCatalogue(QStringLiteral("INSERT INTO SECTIONTABLE VALUES (4, 0, '重名', 4, '', 4, NULL, NULL);"
+                                  "INSERT INTO WELDMARKINFO VALUES (4, 'H', '10,10', 'N');"
+                                  "INSERT INTO WELDMARKINFO VALUES (4, 'H', '10,100', 'N');"));
+    m_pPicture->initSection(4);
+    QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), 2);
+    m_pPicture->initSection(2);
+    QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), 1);
+    QCOMPARE(m_pPicture->findChildren<QLabel*>().size(), 1);
+    m_pPicture->initSection(3);
+    QCOMPARE(m_pPicture->findChildren<QWidget*>().size(), 0);
 }
 
 TESSALY_STAGED_TEST_MAIN(TestSectionImage)

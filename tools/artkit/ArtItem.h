@@ -32,9 +32,10 @@ struct ArtRegistrar
 
 namespace ArtKit {
 
-// Draws every registered picture into the folder given as the one argument.
-// With a non-empty strQrcPrefix it also writes "art.qrc" there, listing every
-// picture under that resource prefix.
+// Draws every registered picture into the folder given as the one argument: a
+// PNG file, or an SVG file where the name ends in ".svg". With a non-empty
+// strQrcPrefix it also writes "art.qrc" there, listing every PNG picture under
+// that resource prefix.
 int run(int argc, char* argv[], const QString& strQrcPrefix = QString());
 
 // Draws the registered picture strFile onto a transparent canvas of its size;

@@ -7,8 +7,27 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 #include <cstdio>
+
+namespace {
+
+bool writeSvg(const ArtItem& item, const QString& strPath)
+{
+    QSvgGenerator generator;
+    generator.setFileName(strPath);
+    generator.setSize(item.size);
+    generator.setViewBox(QRect(QPoint(0, 0), item.size));
+    generator.setTitle(QFileInfo(strPath).completeBaseName());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    item.draw(painter);
+    return painter.end() && QFileInfo(strPath).size() > 0;
+}
+
+} // namespace
 
 QList<ArtItem>& artItems()
 {
@@ -42,10 +61,18 @@ int ArtKit::run(int argc, char* argv[], const QString& strQrcPrefix)
     const QDir outputDir(QString::fromLocal8Bit(argv[1]));
     QString strQrc = QStringLiteral("<RCC>\n  <qresource prefix=\"%1\">\n").arg(strQrcPrefix);
     for (const ArtItem& item : artItems()) {
-        QImage image;
-        render(item.strFile, image);
         const QString strPath = outputDir.filePath(item.strFile);
         QDir().mkpath(QFileInfo(strPath).absolutePath());
+        if (item.strFile.endsWith(QLatin1String(".svg"))) {
+            // Vector pictures are for the desktop, not for the program's resources.
+            if (!writeSvg(item, strPath)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(strPath));
+                return 1;
+            }
+            continue;
+        }
+        QImage image;
+        render(item.strFile, image);
         if (!image.save(strPath, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(strPath));
             return 1;
