@@ -24,17 +24,17 @@ LumInnerWebView::LumInnerWebView(QWidget* parent)
     connect(pPage, &LumWebPage::sigNavigationRefused, this, &LumInnerWebView::slotNavigationRefused);
 }
 
-LumWebPage* LumInnerWebView::lumPage() const
-{
-    return static_cast<LumWebPage*>(page());
-}
-
 LumInnerWebView::~LumInnerWebView()
 {
     // QWebView's destructor deletes the page, which still reports an unfinished
     // load; by then this part of the object is gone, so its slots must not run.
     disconnect(this, nullptr, this, nullptr);
     disconnect(page(), nullptr, this, nullptr);
+}
+
+LumWebPage* LumInnerWebView::lumPage() const
+{
+    return static_cast<LumWebPage*>(page());
 }
 
 void LumInnerWebView::setWindowType(int nType)
