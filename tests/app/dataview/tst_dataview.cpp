@@ -2,8 +2,8 @@
 // no-data hint, copying cells, against a fake library.
 #include "CommunitySite.h"
 #include "FakeCommonIntf.h"
-#include "LumBrowser.h"
 #include "ModalBoxCatcher.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelCommonIntf.h"
@@ -15,7 +15,6 @@
 
 #include <QClipboard>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -255,9 +254,7 @@ void TestDataView::weldLinkJumps()
 void TestDataView::uploadLinkOpensBrowser()
 {
     // The program's one opener receives it.
-    QList<QUrl> opened;
-    LumBrowser::setOpener([&opened](const QUrl& url, const std::function<void()>&) { opened << url; });
-    const auto restore = qScopeGuard([]() { LumBrowser::setOpener(nullptr); });
+    const OpenedLinks opened;
     m_pView->slotCurrentXingCaiID(11);
     m_pView->loadDisplayData(100);
     search(QStringLiteral("nothing"));
@@ -271,8 +268,8 @@ void TestDataView::uploadLinkOpensBrowser()
     const QPoint at = pFirst->cursorRect(link).center();
     QTest::mouseClick(pFirst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
+    QCOMPARE(opened.urls().size(), 1);
+    QCOMPARE(opened.urls().first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
     QCOMPARE(jump.count(), 0);
     QVERIFY(pFirst->toPlainText().contains(QStringLiteral("此处上传")));
     QVERIFY(!m_pHint->isHidden());

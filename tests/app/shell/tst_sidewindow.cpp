@@ -5,12 +5,12 @@
 // window within the work area) and the tab that opens it. The community site
 // is a loopback server here.
 #include "LoopbackHttpServer.h"
-#include "LumBrowser.h"
 #include "LumInnerWebView.h"
 #include "LumWebPage.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
 #include "ModalBoxCatcher.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelRightWebWindow.h"
@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWebElement>
@@ -223,9 +222,7 @@ void TestSideWindow::outgoingLinks()
     QFETCH(QString, link);
     QFETCH(bool, userClick);
     QFETCH(bool, leaves);
-    QList<QUrl> opened;
-    LumBrowser::setOpener([&opened](const QUrl& url, const std::function<void()>&) { opened << url; });
-    const auto restore = qScopeGuard([]() { LumBrowser::setOpener(nullptr); });
+    const OpenedLinks opened;
     ModalBoxCatcher boxes;
 
     serveHome(QStringLiteral("<a id=\"link\" style=\"display:block;width:150px;height:60px\" href=\"%1\">链接</a>")
@@ -242,7 +239,7 @@ void TestSideWindow::outgoingLinks()
         pFrame->evaluateJavaScript(QStringLiteral("document.getElementById('link').click()"));
     QCoreApplication::processEvents();
 
-    QCOMPARE(opened, leaves ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
+    QCOMPARE(opened.urls(), leaves ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
     // Refused without a word, and the side window keeps its page.
     QCOMPARE(boxes.boxes().size(), 0);
     QCOMPARE(pWrapper->webView()->url(), QUrl(VelRightWebWindow::homePageUrl()));

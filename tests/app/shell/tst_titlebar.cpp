@@ -1,7 +1,7 @@
 // The title bar: dragging the window within the limits, the close-button
 // strip, the help menu with its tab and its pages (handed to the program's
 // one opener), the stay-on-top pair, the skin.
-#include "LumBrowser.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelSMDrawLineMenu.h"
@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -230,13 +229,11 @@ void TestTitleBar::helpPagesGoToTheOpener()
 {
     QFETCH(int, item);
     QFETCH(QString, path);
-    QList<QUrl> opened;
-    LumBrowser::setOpener([&opened](const QUrl& url, const std::function<void()>&) { opened << url; });
-    const auto restore = qScopeGuard([]() { LumBrowser::setOpener(nullptr); });
+    const OpenedLinks opened;
 
     Bar bar;
     bar.pBar->helpMenu()->actions().at(item)->trigger();
-    QCOMPARE(opened, QList<QUrl> { QUrl(QStringLiteral("http://127.0.0.1:9") + path) });
+    QCOMPARE(opened.urls(), QList<QUrl> { QUrl(QStringLiteral("http://127.0.0.1:9") + path) });
     QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList());
     QCOMPARE(ZCustomDlgTitleWidget::helpPageUrl(QStringLiteral("其他")), QString());
 }

@@ -1,9 +1,9 @@
 #include "LoopbackHttpServer.h"
-#include "LumBrowser.h"
 #include "LumInnerWebView.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
 #include "ModalBoxCatcher.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -11,7 +11,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -214,9 +213,7 @@ void TestWebViewPopups::popupLinks()
     QFETCH(QString, link);
     QFETCH(bool, userClick);
     QFETCH(bool, leaves);
-    QList<QUrl> opened;
-    LumBrowser::setOpener([&opened](const QUrl& url, const std::function<void()>&) { opened << url; });
-    const auto restore = qScopeGuard([]() { LumBrowser::setOpener(nullptr); });
+    const OpenedLinks opened;
     m_server.setPage("/popuplink", 200,
         QStringLiteral("<html><body><a id=\"link\" style=\"display:block;width:150px;height:60px\" "
                        "href=\"%1\">链接</a></body></html>")
@@ -240,7 +237,7 @@ void TestWebViewPopups::popupLinks()
     else
         pFrame->evaluateJavaScript(QStringLiteral("document.getElementById('link').click()"));
     QCoreApplication::processEvents();
-    QCOMPARE(opened, leaves ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
+    QCOMPARE(opened.urls(), leaves ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
 }
 
 void TestWebViewPopups::scriptClosingThePanelIsRelayed()

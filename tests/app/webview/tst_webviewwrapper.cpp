@@ -1,7 +1,7 @@
 #include "LoopbackHttpServer.h"
-#include "LumBrowser.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
+#include "OpenedLinks.h"
 #include "RegistryFixture.h"
 #include "TessPlatform.h"
 #include "TestMain.h"
@@ -44,12 +44,6 @@ QString programFile(const QString& strName)
 
 } // namespace
 
-// Stands in for the desktop's opener: records every address it is asked to open.
-struct BrowserCatcher
-{
-    QList<QUrl> urls;
-};
-
 // The web panel on loopback pages: deferred first request with cookies, error
 // pages and their usage events, retry, the loading overlay and the decision
 // for clicked links.
@@ -59,7 +53,6 @@ class TestWebViewWrapper : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
     void hostSettings_data();
     void hostSettings();
     void firstShowSendsTheRequestWithCookies();
@@ -90,7 +83,7 @@ private:
     void click(LumWebViewWrapper& wrapper, const QUrl& url);
 
     LoopbackHttpServer m_server;
-    BrowserCatcher m_browser;
+    OpenedLinks m_opened;
     QTemporaryDir m_tempDir;
 };
 
@@ -111,18 +104,12 @@ void TestWebViewWrapper::initTestCase()
     writeFile(programFile(QStringLiteral("loading.gif")), kGif);
     QVERIFY(
         QFile::copy(QStringLiteral(TESSALY_RECORDER_FULL), programFile(QStringLiteral(TESSALY_RECORDER_FULL_NAME))));
-    LumBrowser::setOpener([this](const QUrl& url, const std::function<void()>&) { m_browser.urls.append(url); });
 }
 
 void TestWebViewWrapper::init()
 {
     TraceRecord::start(m_tempDir.filePath(QStringLiteral("record.txt")));
-    m_browser.urls.clear();
-}
-
-void TestWebViewWrapper::cleanupTestCase()
-{
-    LumBrowser::setOpener(nullptr);
+    m_opened.clear();
 }
 
 void TestWebViewWrapper::showAndLoad(
@@ -302,7 +289,7 @@ void TestWebViewWrapper::ownErrorPagesProbeTheNetwork()
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageOnline);
     // The public-service error page's link leads to the forum.
     click(wrapper, QUrl(QStringLiteral("file:///")));
-    QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(LumWebViewWrapper::forumAddress()) });
+    QCOMPARE(m_opened.urls(), QList<QUrl> { QUrl(LumWebViewWrapper::forumAddress()) });
     // One more failing reply, of any address, makes the error page final.
     wrapper.webView()->page()->mainFrame()->evaluateJavaScript(
         QStringLiteral("new Image().src = '%1'").arg(m_server.url(QStringLiteral("/missing.gif"))));
@@ -500,7 +487,7 @@ void TestWebViewWrapper::linkDecision()
         QCoreApplication::processEvents();
         QCOMPARE(started.count(), 0);
     }
-    QCOMPARE(m_browser.urls, action == QLatin1String("browser") ? QList<QUrl> { targetUrl } : QList<QUrl>());
+    QCOMPARE(m_opened.urls(), action == QLatin1String("browser") ? QList<QUrl> { targetUrl } : QList<QUrl>());
     QCOMPARE(newLinks.count(), action == QLatin1String("host") ? 1 : 0);
     if (action == QLatin1String("host")) {
         QCOMPARE(newLinks.first().at(0).toUrl(), targetUrl);
@@ -521,12 +508,12 @@ void TestWebViewWrapper::pageLinkClickReachesTheDecision()
     QWebFrame* pFrame = wrapper.webView()->page()->mainFrame();
     pFrame->evaluateJavaScript(QStringLiteral("document.getElementById('link').click()"));
     QCOMPARE(queried, QList<QUrl> { link });
-    QVERIFY(m_browser.urls.isEmpty());
+    QVERIFY(m_opened.urls().isEmpty());
     // The user clicks it.
     const QPoint at = pFrame->findFirstElement(QStringLiteral("#link")).geometry().center();
     QTest::mouseClick(wrapper.webView(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(queried, QList<QUrl>({ link, link }));
-    QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
+    QCOMPARE(m_opened.urls(), QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
     QCOMPARE(wrapper.webView()->url(), QUrl(m_server.url(QStringLiteral("/ok"))));
 }
 
@@ -545,7 +532,7 @@ void TestWebViewWrapper::pictureLinkGoesToTheOutsideViewer()
     QCOMPARE(QString::fromUtf8(record.readAll()),
         m_server.url(QStringLiteral("/pic.png\n")) + m_server.url(QStringLiteral("/pic.gif\n")));
     QCOMPARE(started.count(), 0);
-    QVERIFY(m_browser.urls.isEmpty());
+    QVERIFY(m_opened.urls().isEmpty());
 }
 
 void TestWebViewWrapper::ordinaryLinkOnTheErrorPageOpensTheBrowser()
@@ -555,7 +542,7 @@ void TestWebViewWrapper::ordinaryLinkOnTheErrorPageOpensTheBrowser()
     showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
     click(wrapper, QUrl(m_server.url(QStringLiteral("/target"))));
-    QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
+    QCOMPARE(m_opened.urls(), QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
 }
 
 TESSALY_STAGED_TEST_MAIN(TestWebViewWrapper)
