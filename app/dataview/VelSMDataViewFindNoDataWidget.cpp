@@ -2,6 +2,7 @@
 
 #include "CommunitySite.h"
 #include "LumBrowser.h"
+#include "TessPixmap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,9 +30,9 @@ VelSMDataViewFindNoDataWidget::VelSMDataViewFindNoDataWidget(QWidget* parent)
     setFixedSize(458, 262);
     setStyleSheet(QStringLiteral("background-color:white"));
 
-    const QPixmap picture(QStringLiteral(":/Image/Image/提示图.png"));
+    const QPixmap picture = TessPixmap::load(QStringLiteral(":/Image/Image/提示图.png"));
     m_pPictureLabel->setPixmap(picture);
-    m_pPictureLabel->setFixedSize(picture.size());
+    m_pPictureLabel->setFixedSize(TessPixmap::logicalSize(picture));
 
     setUpTextView(m_pFirstTextView);
     // The upload link leaves through the program's one opener.
