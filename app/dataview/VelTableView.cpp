@@ -3,6 +3,7 @@
 #include "VelNormTableModel.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -228,6 +229,14 @@ void VelTableView::fitColumnsToContents()
             nWidth = qMin(nWidth, maxColumnWidth());
         setColumnWidth(c, nWidth);
     }
+}
+
+void VelTableView::layoutNow()
+{
+    doItemsLayout();
+    m_pFrozenView->doItemsLayout();
+    // Scroll bars that come or go resize the viewport through a posted layout request.
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
 }
 
 int VelTableView::textWidth(const QString& strText) const
