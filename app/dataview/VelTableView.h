@@ -71,4 +71,6 @@ private:
     bool showToolTip(QEvent* event, const QString& strText);
 
     QTableView* m_pFrozenView = nullptr;
+    // The model's number of columns when the frozen view last hid all but the first.
+    int m_nFrozenColumns = -1;
 };
