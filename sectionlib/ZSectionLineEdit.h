@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-// An input box over the section picture. Tab moves on like Return, also for a
-// number the validator does not accept yet (such as "12.").
+// An input box over the section picture. Tab moves on and finishes the box
+// like Return, for any text that is a number.
 class ZSectionLineEdit : public QLineEdit
 {
     Q_OBJECT
