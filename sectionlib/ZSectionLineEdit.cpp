@@ -1,6 +1,7 @@
 #include "ZSectionLineEdit.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 ZSectionLineEdit::ZSectionLineEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -23,4 +24,18 @@ bool ZSectionLineEdit::event(QEvent* event)
         return true;
     }
     return QLineEdit::event(event);
+}
+
+void ZSectionLineEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // Qt leaves out the placeholder of a focused centred box, whose cursor
+    // stands in the middle: here it follows the cursor.
+    if (!text().isEmpty() || placeholderText().isEmpty() || !hasFocus() || !(alignment() & Qt::AlignHCenter))
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    QRect area = rect();
+    area.setLeft(cursorRect().center().x() + 3);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, placeholderText());
 }

@@ -340,6 +340,20 @@ void TestSectionImage::openBoxIsEmpty()
     QTRY_VERIFY(pBox->hasFocus());
     QCOMPARE(pBox->text(), QString());
     QCOMPARE(pBox->placeholderText(), strBox);
+    // The placeholder is seen, also in a centred box with the cursor in its middle.
+    auto drawnBesideCursor = [pBox] {
+        const QImage image = pBox->grab().toImage();
+        const int nCursorX = pBox->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        int nDrawn = 0;
+        for (int x = 2; x < image.width() - 2; ++x) {
+            for (int y = 3; y < image.height() - 3; ++y)
+                nDrawn += qAbs(x - nCursorX) > 2 && qGray(image.pixel(x, y)) < 200;
+        }
+        return nDrawn;
+    };
+    QVERIFY2(drawnBesideCursor() > 0, qPrintable(strBox));
+    pBox->setPlaceholderText(QString());
+    QCOMPARE(drawnBesideCursor(), 0);
     QTest::keyClicks(pBox, QStringLiteral("400"));
     QCOMPARE(pBox->text(), QStringLiteral("400"));
     QTest::keyClick(pBox, Qt::Key_Return);
