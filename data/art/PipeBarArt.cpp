@@ -72,30 +72,45 @@ const ArtRegistrar weldedIcon(QStringLiteral("images/icons/pipe_welded.png"), QS
 const ArtRegistrar weldedSection(QStringLiteral("images/sections/pipe_welded.png"), QSize(292, 312),
     [](QPainter& painter) { drawPipe(painter, QStringLiteral("t"), true); });
 
-QPainterPath roundAndSquare()
+QPainterPath roundSquareAndFlat()
 {
-    QPainterPath path = circlePath(QPointF(6, 12), 6);
-    path.addRect(QRectF(14, 6, 12, 12));
+    QPainterPath path = circlePath(QPointF(6, 6), 6);
+    path.addRect(QRectF(14, 0, 12, 12));
+    path.addRect(QRectF(0, 16, 26, 6));
     return path;
 }
 
 const ArtRegistrar barIcon(QStringLiteral("images/icons/bar_round_square.png"), QSize(128, 32),
-    [](QPainter& painter) { drawIconStrip(painter, roundAndSquare()); });
+    [](QPainter& painter) { drawIconStrip(painter, roundSquareAndFlat()); });
 
+// Round and square bars above, the flat bar (b wide, t thick) below.
 const ArtRegistrar barSection(
     QStringLiteral("images/sections/bar_round_square.png"), QSize(292, 312), [](QPainter& painter) {
-        const QPointF round(78, 170);
-        drawCutSection(painter, circlePath(round, 56));
-        drawDiameter(painter, round, 56, 86, QStringLiteral("d"));
-        const QRectF square(168, 114, 112, 112);
+        const QPointF round(76, 112);
+        drawCutSection(painter, circlePath(round, 46));
+        drawDiameter(painter, round, 46, 42, QStringLiteral("d"));
+        const QRectF square(176, 66, 92, 92);
         drawCutSection(
             painter, polygonPath({ square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft() }));
-        drawExtension(painter, QPointF(square.left(), square.top() - 4), QPointF(square.left(), 80));
-        drawExtension(painter, QPointF(square.right(), square.top() - 4), QPointF(square.right(), 80));
-        drawDimension(painter, QPointF(square.left(), 86), QPointF(square.right(), 86));
-        drawLetter(painter, QPointF(square.center().x(), 75), QStringLiteral("a"));
-        drawNote(painter, QRectF(0, 270, 146, 18), QStringLiteral("圆钢"));
-        drawNote(painter, QRectF(146, 270, 146, 18), QStringLiteral("方钢"));
+        drawExtension(painter, QPointF(square.left(), square.top() - 4), QPointF(square.left(), 36));
+        drawExtension(painter, QPointF(square.right(), square.top() - 4), QPointF(square.right(), 36));
+        drawDimension(painter, QPointF(square.left(), 42), QPointF(square.right(), 42));
+        drawLetter(painter, QPointF(square.center().x(), 31), QStringLiteral("a"));
+        drawNote(painter, QRectF(0, 170, 146, 18), QStringLiteral("圆钢"));
+        drawNote(painter, QRectF(146, 170, 146, 18), QStringLiteral("方钢"));
+
+        const QRectF flat(40, 204, 196, 34);
+        drawCutSection(
+            painter, polygonPath({ flat.topLeft(), flat.topRight(), flat.bottomRight(), flat.bottomLeft() }));
+        drawExtension(painter, QPointF(flat.left(), flat.bottom() + 4), QPointF(flat.left(), flat.bottom() + 24));
+        drawExtension(painter, QPointF(flat.right(), flat.bottom() + 4), QPointF(flat.right(), flat.bottom() + 24));
+        drawDimension(painter, QPointF(flat.left(), flat.bottom() + 18), QPointF(flat.right(), flat.bottom() + 18));
+        drawLetter(painter, QPointF(flat.center().x(), flat.bottom() + 30), QStringLiteral("b"));
+        drawExtension(painter, QPointF(flat.right() + 4, flat.top()), QPointF(flat.right() + 30, flat.top()));
+        drawExtension(painter, QPointF(flat.right() + 4, flat.bottom()), QPointF(flat.right() + 30, flat.bottom()));
+        drawDimension(painter, QPointF(flat.right() + 24, flat.top()), QPointF(flat.right() + 24, flat.bottom()));
+        drawLetter(painter, QPointF(flat.right() + 38, flat.center().y()), QStringLiteral("t"));
+        drawNote(painter, QRectF(0, 288, 292, 18), QStringLiteral("扁钢"));
     });
 
 // A ribbed bar's section: the core circle with two longitudinal ribs.

@@ -6,20 +6,20 @@ INSERT INTO SECTIONTABLE (ID, TYPE, NAME, "ORDER", ICON, ICONCOUNT, IMAGE, NORMT
 
 INSERT INTO SUBTYPES (ID, SECTIONID, NAME, "ORDER", SHOWCOLS, REMARK) VALUES
     (11101, 111, '宽翼缘HW', 1,
-        'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy',
-        '摘自GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、表面积按尺寸计算'),
+        'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy,It,Iw',
+        '摘自GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、Iw等计算，It数值解'),
     (11102, 111, '中翼缘HM', 2,
-        'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy',
-        '摘自GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、表面积按尺寸计算'),
+        'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy,It,Iw',
+        '摘自GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、Iw等计算，It数值解'),
     (11103, 111, '窄翼缘HN', 3,
-        'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy',
-        '摘自GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、表面积按尺寸计算'),
+        'DESIG,HH,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Wpx,Wpy,It,Iw',
+        '摘自GB/T 11263-2017，密度7.85 g/cm³；i、W、Wp、Iw等计算，It数值解'),
     (11201, 112, '宽翼缘TW', 1,
-        'DESIG,h,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Cx,Wpx,Wpy,HSER',
-        '按GB/T 11263-2017尺寸计算（对应H型钢的一半），密度7.85 g/cm³'),
+        'DESIG,h,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Cx,Wpx,Wpy,It,HSER',
+        '按GB/T 11263-2017计算(H型钢之半)，密度7.85 g/cm³；It数值解，Iw取0'),
     (11202, 112, '中翼缘TM', 2,
-        'DESIG,h,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Cx,Wpx,Wpy,HSER',
-        '按GB/T 11263-2017尺寸计算（对应H型钢的一半），密度7.85 g/cm³');
+        'DESIG,h,BB,t1,t2,r,A,G,SURF,SURFT,Ix,Iy,gx,gy,Wx,Wy,Cx,Wpx,Wpy,It,HSER',
+        '按GB/T 11263-2017计算(H型钢之半)，密度7.85 g/cm³；It数值解，Iw取0');
 
 -- Related welded items (1 welded H, 3 welded T), linked only when the welded
 -- items define them.

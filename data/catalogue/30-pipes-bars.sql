@@ -17,6 +17,8 @@ INSERT INTO SUBTYPES (ID, SECTIONID, NAME, "ORDER", SHOWCOLS, REMARK) VALUES
         '按GB/T 702-2017尺寸计算；密度7.85 g/cm³'),
     (12402, 124, '热轧方钢', 2, 'DESIG,ASIDE,A,G',
         '按GB/T 702-2017尺寸计算；密度7.85 g/cm³'),
+    (12403, 124, '热轧扁钢', 3, 'DESIG,b,t,A,G',
+        '按GB/T 702-2017宽厚系列组合计算，非每种均轧制；密度7.85 g/cm³'),
     (12501, 125, '光圆钢筋', 1, 'DESIG,DNOM,ANOM,G',
         '摘自GB/T 1499.1-2017；密度7.85 g/cm³'),
     (12502, 125, '带肋钢筋', 2, 'DESIG,DNOM,ANOM,G',

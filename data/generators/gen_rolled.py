@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outline  # noqa: E402
 from gb706_printed import CHANNELS, I_BEAMS  # noqa: E402
 from gb11263_dims import H_ROWS, T_ROWS  # noqa: E402
+import torsion  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue', 'tables')
 TIMES = '\u00d7'
@@ -88,6 +89,12 @@ def note_deviations(printed, computed, tolerance, notes, label):
             notes.append('%s: printed %s (kept); the outline gives %s' % (label, old, outline_values))
 
 
+# Torsion and warping columns, appended to the I, channel, H and T rows (see torsion.py).
+TORSION_NOTES = ['It (St Venant torsion constant) of the outline with its fillets and tapers: a numerical solution of the',
+                 'Prandtl stress function by tools/torsion, stored in data/generators/torsion_it.csv (see torsion.py),',
+                 'grid-converged to better than 0.01 %, to 3 s.f.']
+
+
 def gb706_i():
     rows = []
     notes = ['GB/T 706-2016 Table A.1, hot-rolled I-beams: dimensions, A, G, surface, Ix, Iy, ix, iy, Wx, Wy as printed',
@@ -106,8 +113,11 @@ def gb706_i():
         wpx, wpy = plastic(p.poly)
         rows.append([10101, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
                                              v['gx'], v['gy'], v['Wx'], v['Wy'], wpx, wpy])
+        rows[-1] += [sig(torsion.torsion_constant('I', r[1:7]), 3),
+                     sig(torsion.warping_doubly_symmetric(float(v['Iy']), h, t), 3)]
+    notes += TORSION_NOTES + ['Iw = Iy (h - t)^2 / 4 with the printed Iy and the mean flange thickness t.']
     write('GB706_I', ['SUBTYPEID', 'DESIG', 'h', 'b', 'd', 't', 'r', 'r1', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
-                      'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'], rows, notes)
+                      'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'] + ['It', 'Iw'], rows, notes)
 
 
 def gb706_u():
@@ -132,8 +142,14 @@ def gb706_u():
         wpx, wpy = plastic(p.poly)
         rows.append([10201, des] + r[1:7] + [v['A'], v['G'], v['SURF'], per_tonne(v['SURF'], v['G']), v['Ix'], v['Iy'],
                                              v['Iy1'], v['gx'], v['gy'], v['Wx'], v['Wy'], v['Z0'], wpx, wpy])
+        rows[-1] += [sig(torsion.torsion_constant('U', r[1:7]), 3), sig(torsion.channel_thin_walled(h, b, d, t)[1], 3),
+                     fixed(torsion.channel_thin_walled(h, b, d, t)[0], 2)]
+    notes += TORSION_NOTES + [
+        'Iw and e0 of the thin-walled channel (flanges b\' = b - d/2 wide and t thick, web h\' = h - t high and d thick):',
+        'e0 = 3 b\'^2 t / (6 b\' t + h\' d), the distance of the shear centre from the web\'s centre line (behind the web),',
+        'Iw = t b\'^3 h\'^2 (3 b\' t + 2 h\' d) / (12 (6 b\' t + h\' d)) about the shear centre.']
     write('GB706_U', ['SUBTYPEID', 'DESIG', 'h', 'b', 'd', 't', 'r', 'r1', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'Iy1',
-                      'gx', 'gy', 'Wx', 'Wy', 'Z0', 'Wpx', 'Wpy'], rows, notes)
+                      'gx', 'gy', 'Wx', 'Wy', 'Z0', 'Wpx', 'Wpy'] + ['It', 'Iw', 'e0'], rows, notes)
 
 
 # Equal angles of GB/T 706-2016 Table A.3: leg b (mm), inner radius r, thicknesses d.
@@ -262,13 +278,16 @@ def gb11263_h():
                      printed_a, mass, surface, per_tonne(surface, mass), printed_ix, printed_iy,
                      sig(math.sqrt(ix / exact_a), 3), sig(math.sqrt(iy / exact_a), 3), sig(ix / (hh / 20), 3),
                      sig(iy / (bb / 20), 3), wpx, wpy])
+        rows[-1] += [sig(torsion.torsion_constant('H', (hh, bb, t1, t2, rr)), 3),
+                     sig(torsion.warping_doubly_symmetric(float(printed_iy), hh, t2), 3)]
     write('GB11263_H', ['SUBTYPEID', 'DESIG', 'HH', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
-                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'], rows,
+                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'] + ['It', 'Iw'], rows,
           ['GB/T 11263-2017 Table A.1, hot-rolled H-beams HW (11101), HM (11102), HN (11103): H, B, t1, t2, r, A, Ix, Iy',
            'as printed (A = t1(H-2t2) + 2Bt2 + 0.858r^2; the r = 8 rows print 0.01 lower). G = 0.785 x the unrounded',
            'area to 3 s.f. (HW498x432x45x70 prints 605); surface',
            '(outline perimeter), ix, iy, Wx, Wy, Wpx, Wpy and surface per tonne computed from the outline with',
-           'its root fillets by data/generators/gen_rolled.py, to 3 s.f. HT series not included.'])
+           'its root fillets by data/generators/gen_rolled.py, to 3 s.f. HT series not included.']
+          + TORSION_NOTES + ['Iw = Iy (H - t2)^2 / 4 with the printed Iy.'])
 
 
 def gb11263_t():
@@ -289,12 +308,14 @@ def gb11263_t():
                      a, mass, surface, per_tonne(surface, mass), sig(ix, 3), sig(iy, 3),
                      sig(math.sqrt(ix / (p.area / 100)), 3), sig(math.sqrt(iy / (p.area / 100)), 3),
                      sig(ix / (h / 10 - cx), 3), sig(iy / (bb / 20), 3), wpx, wpy, fixed(cx, 2), h_series])
+        rows[-1] += [sig(torsion.torsion_constant('T', (h, bb, t1, t2, rr)), 3)]
     write('GB11263_T', ['SUBTYPEID', 'DESIG', 'h', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
-                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy', 'Cx', 'HSER'], rows,
+                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy', 'Cx', 'HSER'] + ['It'], rows,
           ['GB/T 11263-2017 Table A.2, cut T-sections TW (11201), TM (11202): halves of the H rows of GB11263_H',
            '(h = H/2). A = t1(h-t2) + Bt2 + 0.429r^2 cut to 4 s.f. as printed; G = 0.785 A; the other values computed',
            'from the outline with its fillets by data/generators/gen_rolled.py (Wx to the stem tip, Cx from the',
-           'flange face). TN series not included.'])
+           'flange face). TN series not included.']
+          + TORSION_NOTES + ['Iw is taken as 0 for T sections, as GB 50017 does, and has no column.'])
 
 
 if __name__ == '__main__':

@@ -69,6 +69,16 @@ QVector<QPointF> clip(const QVector<QPointF>& poly, const std::function<double(c
     return out;
 }
 
+// An open polyline through the given corners, each interior corner rounded to its radius.
+QVector<QPointF> roundedPolyline(const QVector<QPointF>& corners, double radius)
+{
+    QVector<QPointF> out { corners.first() };
+    for (int i = 1; i + 1 < corners.size(); ++i)
+        appendFillet(out, corners[i - 1], corners[i], corners[i + 1], radius);
+    out.append(corners.last());
+    return out;
+}
+
 } // namespace
 
 SectionOutline::SectionOutline(const QVector<Corner>& corners)
@@ -181,4 +191,41 @@ SectionOutline SectionOutline::tee(double h, double b, double t1, double t2, dou
 {
     return SectionOutline({ { -b / 2, 0, 0 }, { -b / 2, -t2, 0 }, { -t1 / 2, -t2, r }, { -t1 / 2, -h, 0 },
         { t1 / 2, -h, 0 }, { t1 / 2, -t2, r }, { b / 2, -t2, 0 }, { b / 2, 0, 0 } });
+}
+
+SectionOutline SectionOutline::lippedC(double h, double b, double c, double t, double r)
+{
+    const double ro = r + t, y = h / 2;
+    return SectionOutline(
+        { { 0, -y, ro }, { b, -y, ro }, { b, -y + c, 0 }, { b - t, -y + c, 0 }, { b - t, -y + t, r }, { t, -y + t, r },
+            { t, y - t, r }, { b - t, y - t, r }, { b - t, y - c, 0 }, { b, y - c, 0 }, { b, y, ro }, { 0, y, ro } });
+}
+
+SectionOutline SectionOutline::lippedZ(double h, double b, double c, double t, double r)
+{
+    const double ro = r + t, y = h / 2, w = t / 2;
+    return SectionOutline({ { -w, y, ro }, { -w, -y + t, r }, { w - b + t, -y + t, r }, { w - b + t, -y + c, 0 },
+        { w - b, -y + c, 0 }, { w - b, -y, ro }, { w, -y, ro }, { w, y - t, r }, { b - w - t, y - t, r },
+        { b - w - t, y - c, 0 }, { b - w, y - c, 0 }, { b - w, y, ro } });
+}
+
+QVector<QPointF> SectionOutline::lippedCCentreLine(double h, double b, double c, double t, double r)
+{
+    const double y = (h - t) / 2, x = b - t / 2, lip = c - t / 2;
+    return roundedPolyline(
+        { { x, -y + lip }, { x, -y }, { t / 2, -y }, { t / 2, y }, { x, y }, { x, y - lip } }, r + t / 2);
+}
+
+QVector<QPointF> SectionOutline::lippedZCentreLine(double h, double b, double c, double t, double r)
+{
+    const double y = (h - t) / 2, x = b - t, lip = c - t / 2;
+    return roundedPolyline({ { -x, -y + lip }, { -x, -y }, { 0, -y }, { 0, y }, { x, y }, { x, y - lip } }, r + t / 2);
+}
+
+SectionOutline SectionOutline::hollow(double h, double b, double t, double ro)
+{
+    const double ri = ro - t, x = b / 2, y = h / 2, xi = x - t, yi = y - t;
+    // the two crossings of the wall at the middle of the bottom cancel in every integral
+    return SectionOutline({ { 0, -y, 0 }, { x, -y, ro }, { x, y, ro }, { -x, y, ro }, { -x, -y, ro }, { 0, -y, 0 },
+        { 0, -yi, 0 }, { -xi, -yi, ri }, { -xi, yi, ri }, { xi, yi, ri }, { xi, -yi, ri }, { 0, -yi, 0 } });
 }

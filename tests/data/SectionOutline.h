@@ -18,7 +18,19 @@ public:
     static SectionOutline hBeam(double h, double b, double t1, double t2, double r);
     // Cut T: flange face on y = 0, stem down to y = -h.
     static SectionOutline tee(double h, double b, double t1, double t2, double r);
+    // Cold-formed lipped C (web back on x = 0, flanges towards +x) and lipped Z (web centred on x = 0, top
+    // flange towards +x), inner bend radius r, outer r + t. Centred on y = 0.
+    static SectionOutline lippedC(double h, double b, double c, double t, double r);
+    static SectionOutline lippedZ(double h, double b, double c, double t, double r);
+    // Their centre lines from lip tip to lip tip, bends at the mid radius r + t/2.
+    static QVector<QPointF> lippedCCentreLine(double h, double b, double c, double t, double r);
+    static QVector<QPointF> lippedZCentreLine(double h, double b, double c, double t, double r);
+    // Hollow section h x b x t with outer corner radius ro (inner ro - t), centred on the origin: one
+    // outline that runs round the outside, crosses the wall and runs back round the inside.
+    static SectionOutline hollow(double h, double b, double t, double ro);
 
+    // The polygon, counter-clockwise, each fillet drawn as a fine arc.
+    const QVector<QPointF>& points() const { return m_points; }
     double area() const { return m_area; }
     double centroidX() const { return m_cx; }
     double centroidY() const { return m_cy; }
