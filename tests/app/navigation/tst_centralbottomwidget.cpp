@@ -2,6 +2,7 @@
 // from a typed sub-type name to its table on the real catalogue.
 #include "ModalBoxCatcher.h"
 #include "StagedCatalogue.h"
+#include "StyleSheetLook.h"
 #include "TestMain.h"
 #include "VelSMCalcResultWidget.h"
 #include "VelSMCentralBottomWidget.h"
@@ -116,7 +117,9 @@ void TestCentralBottomWidget::modes()
     QCOMPARE(category.first().first().toInt(), 101);
 
     panel.setImageTitle(QStringLiteral("热轧工字钢"));
-    QCOMPARE(panel.findChild<QLabel*>()->text(), QStringLiteral("热轧工字钢"));
+    auto* pTitle = panel.findChild<QLabel*>();
+    QCOMPARE(pTitle->text(), QStringLiteral("热轧工字钢"));
+    QVERIFY(StyleSheetLook::matches(pTitle, QStringLiteral("color: #666666")));
 
     panel.slotHanJieButtonClicked(1);
     panel.slotHanJieButtonClicked(1);
@@ -153,7 +156,8 @@ void TestCentralBottomWidget::relays()
     QTest::keyClick(pLineEdit, Qt::Key_Return);
     auto* pHint = pView->findChild<VelSMDataViewFindNoDataWidget*>();
     QVERIFY(!pHint->isHidden());
-    QVERIFY(pHint->secondTextView()->toPlainText().contains(QStringLiteral("试试焊接H型钢吧~")));
+    // Word joiners keep the name on one line.
+    QVERIFY(pHint->secondTextView()->toPlainText().remove(QChar(0x2060)).contains(QStringLiteral("试试焊接H型钢吧~")));
     emit pHint->secondTextView()->anchorClicked(QUrl(QStringLiteral("###")));
     QCOMPARE(weldJump.count(), 1);
     QCOMPARE(weldJump.first().first().toInt(), VelSMDataMgr::getInstance()->getWeldIdByBarId(nXingCaiID));
