@@ -1,6 +1,7 @@
 #include "VelTableView.h"
 
 #include "VelNormTableModel.h"
+#include "VelTableCellDelegate.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -72,6 +73,9 @@ VelTableView::VelTableView(QWidget* parent)
     : QTableView(parent)
     , m_pFrozenView(new QTableView(this))
 {
+    auto* pDelegate = new VelTableCellDelegate(this);
+    setItemDelegate(pDelegate);
+    m_pFrozenView->setItemDelegate(pDelegate);
     m_pFrozenView->setFocusPolicy(Qt::NoFocus);
     m_pFrozenView->setFrameShape(QFrame::NoFrame);
     m_pFrozenView->verticalHeader()->hide();
