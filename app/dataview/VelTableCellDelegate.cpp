@@ -30,6 +30,7 @@ void layOutLines(QTextLayout& layout, int nLineWidth)
 
 struct VelTableCellDelegate::LaidOutText
 {
+    QFont font;
     std::unique_ptr<QTextLayout> layout;
     // Where the layout is drawn below the top of the text rectangle.
     qreal dTop = 0;
@@ -103,6 +104,7 @@ const VelTableCellDelegate::LaidOutText* VelTableCellDelegate::laidOutText(
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
 
     auto pText = std::make_unique<LaidOutText>();
+    pText->font = option.font;
     pText->layout = std::make_unique<QTextLayout>(option.text, option.font);
     QTextLayout* pLayout = pText->layout.get();
     pLayout->setTextOption(textOption);
