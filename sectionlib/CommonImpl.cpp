@@ -3,11 +3,13 @@
 #include "SectionDb.h"
 #include "VelSectionImage.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
+#include <QVector>
 
 #include <new>
 
@@ -188,4 +190,71 @@ int CommonImpl::getWeldIdByBarId(int nBarID)
 VelHanJieWidget* CommonImpl::createSectionImage(QWidget* pParent)
 {
     return new (std::nothrow) VelSectionImage(pParent);
+}
+
+QJsonArray CommonImpl::getDesignationList()
+{
+    const QString strFailure = QStringLiteral("load designations error");
+    SectionDb::openSectionDb();
+
+    struct SubType
+    {
+        int nId;
+        int nSectionId;
+        QString strShowCols;
+        QString strTable;
+    };
+    QVector<SubType> subTypes;
+    {
+        QSqlQuery query(SectionDb::database());
+        if (!SectionDb::exec(query,
+                QStringLiteral("SELECT SUBTYPES.ID, SUBTYPES.SECTIONID, SUBTYPES.SHOWCOLS, SECTIONTABLE.NORMTABLE "
+                               "FROM SUBTYPES, SECTIONTABLE "
+                               "WHERE SECTIONTABLE.ID = SUBTYPES.SECTIONID AND SECTIONTABLE.TYPE = 1 "
+                               "ORDER BY SUBTYPES.rowid"),
+                strFailure))
+            return QJsonArray();
+        while (query.next())
+            subTypes.append(SubType {
+                query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(), query.value(3).toString() });
+    }
+
+    QHash<int, QJsonArray> marksBefore;
+    QHash<int, QJsonArray> marksAfter;
+    {
+        QSqlQuery query(SectionDb::database());
+        if (!SectionDb::exec(query, QStringLiteral("SELECT SUBTYPEID, MARK, PLACE FROM DRAWINGMARKS"), strFailure))
+            return QJsonArray();
+        while (query.next()) {
+            const QString strPlace = query.value(2).toString();
+            if (strPlace == QLatin1String("BEFORE"))
+                marksBefore[query.value(0).toInt()].append(query.value(1).toString());
+            else if (strPlace == QLatin1String("AFTER"))
+                marksAfter[query.value(0).toInt()].append(query.value(1).toString());
+        }
+    }
+
+    QJsonArray records;
+    for (const SubType& subType : qAsConst(subTypes)) {
+        // The designation is the first shown column, checked like every shown column;
+        // a sub-type whose table the catalogue does not hold has none.
+        QJsonArray designations;
+        const QString strRowsQuery
+            = normRowsQuery(subType.strTable, subType.strShowCols.section(QLatin1Char(','), 0, 0), subType.nId);
+        if (!strRowsQuery.isEmpty()) {
+            QSqlQuery query(SectionDb::database());
+            if (!SectionDb::exec(query, strRowsQuery, strFailure))
+                return QJsonArray();
+            while (query.next())
+                designations.append(query.value(0).toString());
+        }
+        QJsonObject record;
+        record.insert(QStringLiteral("sectionId"), subType.nSectionId);
+        record.insert(QStringLiteral("subTypeId"), subType.nId);
+        record.insert(QStringLiteral("marksBefore"), marksBefore.value(subType.nId));
+        record.insert(QStringLiteral("marksAfter"), marksAfter.value(subType.nId));
+        record.insert(QStringLiteral("designations"), designations);
+        records.append(record);
+    }
+    return records;
 }

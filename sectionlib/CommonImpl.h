@@ -19,6 +19,7 @@ public:
     void getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QString& strRemark) override;
     int getWeldIdByBarId(int nBarID) override;
     VelHanJieWidget* createSectionImage(QWidget* pParent) override;
+    QJsonArray getDesignationList() override;
 
 private:
     // Registers the connection anew, runs strQuery and makes one record per row.
