@@ -2,9 +2,16 @@
 
 #include <QLineF>
 
+#include <cmath>
+
 ThinWalledLine::ThinWalledLine(const QVector<QPointF>& nodes, double t)
+    : ThinWalledLine(nodes, QVector<double>(qMax(0, nodes.size() - 1), t))
+{
+}
+
+ThinWalledLine::ThinWalledLine(const QVector<QPointF>& nodes, const QVector<double>& thicknesses)
     : m_nodes(nodes)
-    , m_t(t)
+    , m_thicknesses(thicknesses)
 {
     QVector<double> ones(m_nodes.size(), 1.0), xs, ys;
     for (int i = 0; i + 1 < m_nodes.size(); ++i)
@@ -43,12 +50,21 @@ QVector<double> ThinWalledLine::sectorial(const QPointF& pole) const
     return omega;
 }
 
+double ThinWalledLine::torsionConstant() const
+{
+    double sum = 0;
+    for (int i = 0; i + 1 < m_nodes.size(); ++i)
+        sum += QLineF(m_nodes[i], m_nodes[i + 1]).length() * std::pow(m_thicknesses[i], 3) / 3;
+    return sum;
+}
+
 double ThinWalledLine::integral(const QVector<double>& f, const QVector<double>& g) const
 {
     double sum = 0;
     for (int i = 0; i + 1 < m_nodes.size(); ++i) {
         const double l = QLineF(m_nodes[i], m_nodes[i + 1]).length();
-        sum += l * (2 * f[i] * g[i] + f[i] * g[i + 1] + f[i + 1] * g[i] + 2 * f[i + 1] * g[i + 1]) / 6;
+        sum += l * m_thicknesses[i] * (2 * f[i] * g[i] + f[i] * g[i + 1] + f[i + 1] * g[i] + 2 * f[i + 1] * g[i + 1])
+            / 6;
     }
-    return sum * m_t;
+    return sum;
 }

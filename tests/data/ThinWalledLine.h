@@ -3,16 +3,17 @@
 #include <QPointF>
 #include <QVector>
 
-// The thin-walled theory of an open section: a centre line (a polyline, mm) of one wall thickness t. The
-// line's own second moments, the St Venant constant and, from the sectorial coordinate, the shear centre
-// and the warping constant about it.
+// The thin-walled theory of an open section: a centre line (a polyline, mm) of one wall thickness t, or of
+// one thickness per segment. The line's own second moments, the St Venant constant and, from the sectorial
+// coordinate, the shear centre and the warping constant about it.
 class ThinWalledLine
 {
 public:
     ThinWalledLine(const QVector<QPointF>& nodes, double t);
+    ThinWalledLine(const QVector<QPointF>& nodes, const QVector<double>& thicknesses);
 
     double length() const { return m_length; }
-    double torsionConstant() const { return m_length * m_t * m_t * m_t / 3; }
+    double torsionConstant() const;
     QPointF shearCentre() const { return m_shearCentre; }
     double warpingConstant() const { return m_warping; }
 
@@ -23,7 +24,7 @@ private:
     double integral(const QVector<double>& f, const QVector<double>& g) const;
 
     QVector<QPointF> m_nodes;
-    double m_t;
+    QVector<double> m_thicknesses; // of each segment
     double m_length = 0;
     QPointF m_shearCentre;
     double m_warping = 0;
