@@ -49,6 +49,7 @@ private slots:
     void onItemClicked(QString strItemText);
     void onSearchResultItemMenuShow();
     void onEditFocusOut();
+    void onTextChanged();
 
 private:
     void loadVocabulary();
@@ -67,4 +68,5 @@ private:
     QVector<DesignationIndex::Match> m_designationMatches;
     int m_nNameMatches = 0;
     bool m_bQuiet = false;
+    bool m_bShowsHint = true;
 };
