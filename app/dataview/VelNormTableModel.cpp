@@ -191,8 +191,22 @@ void VelNormTableModel::setRowFilter(RowPredicate predicate)
 
 void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
 {
+    orderBy(nColumn, order);
+    showRows();
+}
+
+void VelNormTableModel::setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order)
+{
+    m_strDesignationFilter.clear();
+    m_rowFilter = std::move(predicate);
+    orderBy(nColumn, order);
+    showRows();
+}
+
+void VelNormTableModel::orderBy(int nColumn, Qt::SortOrder order)
+{
     if (nColumn < 0 || nColumn >= columnCount()) {
-        restoreStandardOrder();
+        dropOrder();
         return;
     }
     QVector<SortKey> keys;
@@ -213,7 +227,6 @@ void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
     });
     m_nSortColumn = nColumn;
     m_sortOrder = order;
-    showRows();
 }
 
 void VelNormTableModel::restoreStandardOrder()
