@@ -190,8 +190,11 @@ QModelIndex VelTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
 {
     const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
     // A key that leads into the frozen column (Home, or Left from column 1) also
-    // brings back the columns beside it; a click there keeps what is in sight.
-    if (next.isValid() && next.column() == 0 && (cursorAction == MoveHome || currentIndex().column() != 0))
+    // brings back the columns beside it; a click there keeps what is in sight. Without
+    // a current cell no key moved: the item view asks for the first cell when the table
+    // takes the focus, also from a click on a column header, which must not scroll.
+    if (next.isValid() && next.column() == 0 && currentIndex().isValid()
+        && (cursorAction == MoveHome || currentIndex().column() != 0))
         horizontalScrollBar()->setValue(0);
     return next;
 }
@@ -425,8 +428,9 @@ void VelTableView::showContextMenuAt(const QModelIndex& index, const QPoint& glo
 
 void VelTableView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QModelIndex index
-        = event->reason() == QContextMenuEvent::Mouse ? indexAt(viewport()->mapFromGlobal(event->globalPos())) : QModelIndex();
+    const QModelIndex index = event->reason() == QContextMenuEvent::Mouse
+        ? indexAt(viewport()->mapFromGlobal(event->globalPos()))
+        : QModelIndex();
     showContextMenuAt(index, event->globalPos());
 }
 
