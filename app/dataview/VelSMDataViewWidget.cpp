@@ -127,8 +127,8 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr
         &VelSMDataViewWidget::slotJumpToDesignation);
     connect(m_pTableView, &VelTableView::sigCopied, this, &VelSMDataViewWidget::slotCtrlCToTip);
     connect(m_pTableView, &VelTableView::sigExportRequested, this, &VelSMDataViewWidget::slotExportCsv);
-    connect(m_pTableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
-        &VelSMDataViewWidget::slotHeaderClicked);
+    connect(
+        m_pTableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &VelSMDataViewWidget::slotHeaderClicked);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &VelSMDataViewWidget::syncSortIndicator);
 }
 
@@ -368,9 +368,9 @@ void VelSMDataViewWidget::slotExportCsv()
         = nFamily < 0 ? QStringLiteral("型钢表") : m_pSearchWidget->designationIndex().family(nFamily).strName;
     const QString strSuggested
         = QDir(m_strExportDir.isEmpty() ? QDir::homePath() : m_strExportDir).filePath(strName + QStringLiteral(".csv"));
-    const QString strPath = saveFileChooser()
-        ? saveFileChooser()(this, strSuggested)
-        : QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), strSuggested, QStringLiteral("CSV 文件 (*.csv)"));
+    const QString strPath = saveFileChooser() ? saveFileChooser()(this, strSuggested)
+                                              : QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"),
+                                                  strSuggested, QStringLiteral("CSV 文件 (*.csv)"));
     if (strPath.isEmpty())
         return;
     const QVector<QStringList> rows = m_pTableView->shownRows();
@@ -386,7 +386,8 @@ void VelSMDataViewWidget::slotExportCsv()
         return;
     }
     m_strExportDir = QFileInfo(strPath).absolutePath();
-    m_pTipLabel->setText(QStringLiteral("小贴士：已导出 %1 行到 %2").arg(rows.size()).arg(QFileInfo(strPath).fileName()));
+    m_pTipLabel->setText(
+        QStringLiteral("小贴士：已导出 %1 行到 %2").arg(rows.size()).arg(QFileInfo(strPath).fileName()));
 }
 
 void VelSMDataViewWidget::showNoDataHint(const QString& strTyped)
@@ -396,8 +397,8 @@ void VelSMDataViewWidget::showNoDataHint(const QString& strTyped)
     QTextBrowser* pFirst = m_pFindNoDataWidget->firstTextView();
     QTextBrowser* pSecond = m_pFindNoDataWidget->secondTextView();
     const bool bWeld = m_pDataMgr->getWeldIdByBarId(m_nCurrentXingCaiID) != -1;
-    const QString strWeldLink = QStringLiteral("<a href='###'>") + unbreakableHtml(m_strRelatedHanJieTitle)
-        + QStringLiteral("</a>吧~");
+    const QString strWeldLink
+        = QStringLiteral("<a href='###'>") + unbreakableHtml(m_strRelatedHanJieTitle) + QStringLiteral("</a>吧~");
 
     // A designation of another table, or the start of one: the way there, then the
     // welded item. A text found only inside designations designates none of them.
@@ -408,8 +409,9 @@ void VelSMDataViewWidget::showNoDataHint(const QString& strTyped)
         const DesignationIndex::Family& family = index.family(found.first().nFamily);
         m_foundElsewhere
             = Designation { family.nSectionId, family.nSubTypeId, family.designations.at(found.first().nRow) };
-        QString strText = QStringLiteral("<a href='%1'>在%2中找到%3</a>")
-                              .arg(kFoundLink, family.strName.toHtmlEscaped(), unbreakableHtml(m_foundElsewhere.strName));
+        QString strText
+            = QStringLiteral("<a href='%1'>在%2中找到%3</a>")
+                  .arg(kFoundLink, family.strName.toHtmlEscaped(), unbreakableHtml(m_foundElsewhere.strName));
         if (bWeld)
             strText += QStringLiteral("<br>或试试") + strWeldLink;
         pSecond->setText(strText);
