@@ -4,6 +4,7 @@
 #include "FakeCommonIntf.h"
 #include "InputMethod.h"
 #include "ModalBoxCatcher.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelCommonIntf.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -78,15 +78,6 @@ void fillCatalogue(FakeCommonIntf& library)
 }
 
 // Stands in for the system browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 const QString kCopyTip = QStringLiteral("小贴士：双击或者ctrl+c可以复制数据哦~");
 const QString kCopiedTip = QStringLiteral("小贴士：数据已复制到剪切板");
 
@@ -331,9 +322,8 @@ void TestDataView::weldLinkJumps()
 
 void TestDataView::uploadLinkOpensBrowser()
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    // The program's one opener receives it.
+    const OpenedLinks opened;
     m_pView->slotCurrentXingCaiID(11);
     m_pView->loadDisplayData(100);
     search(QStringLiteral("nothing"));
@@ -346,11 +336,9 @@ void TestDataView::uploadLinkOpensBrowser()
     link.setPosition(link.selectionStart() + 1);
     const QPoint at = pFirst->cursorRect(link).center();
     QTest::mouseClick(pFirst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls.first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
+    QCOMPARE(opened.urls().size(), 1);
+    QCOMPARE(opened.urls().first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
     QCOMPARE(jump.count(), 0);
     QVERIFY(pFirst->toPlainText().contains(QStringLiteral("此处上传")));
     QVERIFY(!m_pHint->isHidden());
@@ -800,36 +788,37 @@ void TestDataView::explainedLabel()
     QFETCH(QString, strToolTip);
     QCOMPARE(VelTableView::explainedLabel(strLabel, strMeaning), strToolTip);
 }
-    void TestDataView::fullWidthSearch_data()
-    {
-        QTest::addColumn<QString>("strCommitted");
-        QTest::addColumn<QString>("strShown");
-        QTest::addColumn<QStringList>("expectedRows");
 
-        QTest::newRow("digits and star") << QStringLiteral("２０＊３") << QStringLiteral("20*3")
-                                         << QStringList { QStringLiteral("20×3") };
-        QTest::newRow("digits beside ×") << QStringLiteral("２５×４") << QStringLiteral("25×4")
-                                         << QStringList { QStringLiteral("25×4") };
-        QTest::newRow("letter and digits")
-            << QStringLiteral("Ｉ２５") << QStringLiteral("I25") << QStringList { QStringLiteral("I25b") };
-        QTest::newRow("ideographic spaces trimmed") << QStringLiteral("　２５　") << QStringLiteral(" 25 ")
-                                                    << QStringList { QStringLiteral("I25b"), QStringLiteral("25×4") };
-    }
+void TestDataView::fullWidthSearch_data()
+{
+    QTest::addColumn<QString>("strCommitted");
+    QTest::addColumn<QString>("strShown");
+    QTest::addColumn<QStringList>("expectedRows");
 
-    // A Chinese input method types full-width forms: the box shows and searches
-    // their ASCII form.
-    void TestDataView::fullWidthSearch()
-    {
-        QFETCH(QString, strCommitted);
-        QFETCH(QString, strShown);
-        QFETCH(QStringList, expectedRows);
-        m_pView->loadDisplayData(100);
-        m_pLineEdit->clear();
-        InputMethod::commit(m_pLineEdit, strCommitted);
-        QCOMPARE(m_pLineEdit->text(), strShown);
-        QTest::keyClick(m_pLineEdit, Qt::Key_Return);
-        QCOMPARE(visibleRows(), expectedRows);
-    }
+    QTest::newRow("digits and star") << QStringLiteral("２０＊３") << QStringLiteral("20*3")
+                                     << QStringList { QStringLiteral("20×3") };
+    QTest::newRow("digits beside ×") << QStringLiteral("２５×４") << QStringLiteral("25×4")
+                                     << QStringList { QStringLiteral("25×4") };
+    QTest::newRow("letter and digits") << QStringLiteral("Ｉ２５") << QStringLiteral("I25")
+                                       << QStringList { QStringLiteral("I25b") };
+    QTest::newRow("ideographic spaces trimmed") << QStringLiteral("　２５　") << QStringLiteral(" 25 ")
+                                                << QStringList { QStringLiteral("I25b"), QStringLiteral("25×4") };
+}
 
-    TESSALY_TEST_MAIN(TestDataView)
+// A Chinese input method types full-width forms: the box shows and searches
+// their ASCII form.
+void TestDataView::fullWidthSearch()
+{
+    QFETCH(QString, strCommitted);
+    QFETCH(QString, strShown);
+    QFETCH(QStringList, expectedRows);
+    m_pView->loadDisplayData(100);
+    m_pLineEdit->clear();
+    InputMethod::commit(m_pLineEdit, strCommitted);
+    QCOMPARE(m_pLineEdit->text(), strShown);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Return);
+    QCOMPARE(visibleRows(), expectedRows);
+}
+
+TESSALY_TEST_MAIN(TestDataView)
 #include "tst_dataview.moc"

@@ -1,6 +1,7 @@
 // The quick-search row: matching sub-type names, the drop-down list, arrow-key
 // marking and committing, against a fake library.
 #include "FakeCommonIntf.h"
+#include "InputMethod.h"
 #include "TestMain.h"
 #include "VelSMDataMgr.h"
 #include "VelSMDataViewSearchResultWidget.h"
@@ -353,6 +354,11 @@ void TestQuickSearch::pasteReplacesHint()
     QCOMPARE(m_pLineEdit->text(), VelSMLineEdit::searchHint());
     QTest::keyClick(m_pLineEdit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_pLineEdit->text(), QStringLiteral("25"));
+
+    // So does what an input method commits.
+    m_pLineEdit->setText(VelSMLineEdit::searchHint());
+    InputMethod::commit(m_pLineEdit, QStringLiteral("槽钢"));
+    QCOMPARE(m_pLineEdit->text(), QStringLiteral("槽钢"));
 }
 
 TESSALY_TEST_MAIN(TestQuickSearch)
