@@ -2,15 +2,17 @@
 
 #include "SearchText.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
 
 using Level = DesignationIndex::Level;
 
-Level levelIn(const QStringRef& haystack, const QString& strNeedle, int* pPos)
+Level levelIn(QStringView haystack, const QString& strNeedle, int* pPos)
 {
-    const int nPos = haystack.indexOf(strNeedle);
+    const int nPos = int(haystack.indexOf(strNeedle));
     *pPos = nPos;
     if (nPos < 0)
         return Level::None;
@@ -56,8 +58,15 @@ DesignationIndex::Matcher::Matcher(
 
 DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesignation) const
 {
-    const QString strKey = SearchText::designationKey(strDesignation);
-    return levelOfKey(strKey, ownPrefixLength(strKey));
+    // The open table's filter asks this for every row: the key on the stack.
+    QVarLengthArray<QChar, 64> key;
+    for (const QChar c : strDesignation) {
+        const QChar keyChar = SearchText::designationKeyChar(c);
+        if (!keyChar.isNull())
+            key.append(keyChar);
+    }
+    const QStringView view(key.constData(), key.size());
+    return hit(view, ownPrefixLength(view)).level;
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const
@@ -73,19 +82,19 @@ bool DesignationIndex::Matcher::span(const QString& strKey, int nOwnPrefix, int*
     return found.level != Level::None;
 }
 
-DesignationIndex::Matcher::Hit DesignationIndex::Matcher::hit(const QString& strKey, int nOwnPrefix) const
+DesignationIndex::Matcher::Hit DesignationIndex::Matcher::hit(QStringView key, int nOwnPrefix) const
 {
     Hit found;
     if (m_strWhole.isEmpty())
         return found;
     int nPos = -1;
-    found.level = levelIn(QStringRef(&strKey), m_strWhole, &nPos);
+    found.level = levelIn(key, m_strWhole, &nPos);
     found.nStart = nPos;
     found.nLength = m_strWhole.size();
     // The size part is worth a look unless it is the whole key compared again.
     if (found.level == Level::Exact || m_strSize.isEmpty() || (nOwnPrefix == 0 && m_strSize == m_strWhole))
         return found;
-    const Level size = levelIn(strKey.midRef(nOwnPrefix), m_strSize, &nPos);
+    const Level size = levelIn(key.mid(nOwnPrefix), m_strSize, &nPos);
     if (size < found.level) {
         found.level = size;
         found.nStart = nOwnPrefix + nPos;
@@ -94,12 +103,12 @@ DesignationIndex::Matcher::Hit DesignationIndex::Matcher::hit(const QString& str
     return found;
 }
 
-int DesignationIndex::ownPrefixLength(const QString& strKey)
+int DesignationIndex::ownPrefixLength(QStringView key)
 {
     int n = 0;
-    while (n < strKey.size() && !strKey.at(n).isDigit())
+    while (n < key.size() && !key.at(n).isDigit())
         ++n;
-    return n == strKey.size() ? 0 : n;
+    return n == key.size() ? 0 : n;
 }
 
 void DesignationIndex::addFamily(const Family& family)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 // Every designation of the catalogue, grouped by profile sub-type (a family),
@@ -57,14 +58,14 @@ public:
             int nStart = -1;
             int nLength = 0;
         };
-        Hit hit(const QString& strKey, int nOwnPrefix) const;
+        Hit hit(QStringView key, int nOwnPrefix) const;
 
         QString m_strWhole;
         QString m_strSize;
     };
 
     // The own prefix's length of a designation in key form.
-    static int ownPrefixLength(const QString& strKey);
+    static int ownPrefixLength(QStringView key);
 
     // Families are searched in the order they were added, rows in their order.
     void addFamily(const Family& family);

@@ -1,5 +1,7 @@
 #include "SearchText.h"
 
+#include "TessText.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -228,59 +230,62 @@ QString SearchText::conditionsText() const
 
 QString SearchText::halfWidth(const QString& strText)
 {
-    QString strResult = strText;
-    for (QChar& c : strResult) {
-        const ushort u = c.unicode();
-        if (u >= 0xFF01 && u <= 0xFF5E)
-            c = QChar(ushort(u - 0xFEE0));
-        else if (u == 0x3000)
-            c = QLatin1Char(' ');
-        else if (u == 0x3001)
-            c = QLatin1Char(',');
-    }
-    return strResult;
+    // The enumeration comma of Chinese text separates conditions like ",".
+    return TessText::normaliseFullWidth(strText).replace(QChar(0x3001), QLatin1Char(','));
 }
 
 QString SearchText::designationKey(const QString& strText)
 {
-    const QString strHalfWidth = halfWidth(strText);
     QString strKey;
-    strKey.reserve(strHalfWidth.size());
-    for (const QChar c : strHalfWidth) {
-        if (c.isSpace())
-            continue;
-        switch (c.unicode()) {
-        case 'x':
-        case 'X':
-        case '*':
-        case 0x00D7: // ×
-        case 0x2715: // ✕
-        case 0x2716: // ✖
-        case 0x2A2F: // ⨯
-            strKey.append(QChar(0x00D7));
-            break;
-        case 0x03A6: // Φ
-        case 0x03C6: // φ
-        case 0x03D5: // ϕ
-        case 0x00D8: // Ø
-        case 0x00F8: // ø
-        case 0x2205: // ∅
-            strKey.append(QChar(0x03C6));
-            break;
-        case 0x2010: // hyphen
-        case 0x2011:
-        case 0x2012:
-        case 0x2013: // en dash
-        case 0x2014: // em dash
-        case 0x2212: // minus sign
-            strKey.append(QLatin1Char('-'));
-            break;
-        default:
-            strKey.append(c.toCaseFolded());
-            break;
-        }
+    strKey.reserve(strText.size());
+    for (const QChar c : strText) {
+        const QChar key = designationKeyChar(c);
+        if (!key.isNull())
+            strKey.append(key);
     }
     return strKey;
+}
+
+QChar SearchText::designationKeyChar(QChar character)
+{
+    // Most characters of designations are ASCII: those without a table.
+    const ushort code = character.unicode();
+    if (code < 0x80) {
+        if (code == 'x' || code == 'X' || code == '*')
+            return QChar(0x00D7);
+        if (code >= 'A' && code <= 'Z')
+            return QChar(ushort(code + ('a' - 'A')));
+        return character.isSpace() ? QChar() : character;
+    }
+    const QChar c = TessText::normaliseFullWidth(character);
+    if (c.isSpace())
+        return QChar();
+    switch (c.unicode()) {
+    case 'x':
+    case 'X':
+    case '*':
+    case 0x00D7: // ×
+    case 0x2715: // ✕
+    case 0x2716: // ✖
+    case 0x2A2F: // ⨯
+        return QChar(0x00D7);
+    case 0x03A6: // Φ
+    case 0x03C6: // φ
+    case 0x03D5: // ϕ
+    case 0x00D8: // Ø
+    case 0x00F8: // ø
+    case 0x2205: // ∅
+        return QChar(0x03C6);
+    case 0x2010: // hyphen
+    case 0x2011:
+    case 0x2012:
+    case 0x2013: // en dash
+    case 0x2014: // em dash
+    case 0x2212: // minus sign
+        return QLatin1Char('-');
+    default:
+        return c.toCaseFolded();
+    }
 }
 
 bool SearchText::readNumber(const QString& strCell, double* pValue)

@@ -43,9 +43,10 @@ public:
     // the diameter signs (φ ϕ Ø ø ∅) as "Φ", dashes and minus signs as "-", and
     // every letter case-folded. Applying it twice changes nothing more.
     static QString designationKey(const QString& strText);
+    // One character of that form; a null character for one that is dropped.
+    static QChar designationKeyChar(QChar character);
 
-    // Full-width ASCII forms (the input methods of Chinese type them) as ASCII,
-    // the ideographic space as a blank, "、" as ",".
+    // TessText::normaliseFullWidth, and "、" as ",".
     static QString halfWidth(const QString& strText);
 
     // A catalogue cell as a number: the whole trimmed text reads as a finite number.
