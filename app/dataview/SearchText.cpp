@@ -290,14 +290,10 @@ QChar SearchText::designationKeyChar(QChar character)
 
 bool SearchText::readNumber(const QString& strCell, double* pValue)
 {
-    const QString strText = strCell.trimmed();
-    // toDouble also reads "inf" and "nan"; no cell means them.
-    if (strText.isEmpty()
-        || !(isAsciiDigit(strText.at(0)) || strText.at(0) == QLatin1Char('.') || strText.at(0) == QLatin1Char('-')
-            || strText.at(0) == QLatin1Char('+')))
-        return false;
+    // toDouble skips blanks around the number and reads "inf" and "nan", which no
+    // cell means; the query asks this of every row, so no copy is made.
     bool bNumber = false;
-    const double dValue = strText.toDouble(&bNumber);
+    const double dValue = strCell.toDouble(&bNumber);
     if (!bNumber || !std::isfinite(dValue))
         return false;
     *pValue = dValue;

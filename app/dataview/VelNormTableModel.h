@@ -75,6 +75,8 @@ private:
     void dropConditions();
     void dropOrder();
     void orderBy(int nColumn, Qt::SortOrder order);
+    QVector<int> sortedRows(QVector<int> rows, int nColumn, Qt::SortOrder order) const;
+    void sortAllRows();
     void rebuildShownRows();
     void showRows();
 
@@ -87,4 +89,6 @@ private:
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_bOwnReset = false;
+    // m_order sorts only the rows shown by setRowFilterAndOrder, the others follow.
+    bool m_bOrderOfShownOnly = false;
 };

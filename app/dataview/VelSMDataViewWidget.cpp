@@ -59,6 +59,17 @@ VelSMDataViewWidget::SaveFileChooser& saveFileChooser()
     return s_chooser;
 }
 
+// Whether strText fits nWidth pixels by the sum of its characters' advances, which
+// the font keeps, with room for kerning: laying the text out would take longer
+// than the query it reports on.
+bool fitsByAdvances(const QFontMetrics& metrics, const QString& strText, int nWidth)
+{
+    int nSum = 0;
+    for (const QChar c : strText)
+        nSum += metrics.horizontalAdvance(c);
+    return nSum + strText.size() / 4 <= nWidth;
+}
+
 QLabel* makeInfoLabel(const QString& strText, QWidget* pParent)
 {
     auto* pLabel = new QLabel(strText, pParent);
@@ -312,7 +323,8 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
         [checks](const QStringList& values) {
             for (const Check& check : checks) {
                 double dValue = 0;
-                if (!SearchText::readNumber(values.value(check.nColumn), &dValue) || !check.condition.holds(dValue))
+                if (check.nColumn >= values.size() || !SearchText::readNumber(values.at(check.nColumn), &dValue)
+                    || !check.condition.holds(dValue))
                     return false;
             }
             return true;
@@ -334,8 +346,10 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
                         .arg(nMet)
                         .arg(nAll)
                         .arg(HeaderLabel(labels.at(nMass)).lead());
-    m_pRemarkLabel->setText(
-        QFontMetrics(m_pRemarkLabel->font()).elidedText(strRemark, Qt::ElideRight, m_pRemarkLabel->width()));
+    const QFontMetrics metrics = m_pRemarkLabel->fontMetrics();
+    if (!fitsByAdvances(metrics, strRemark, m_pRemarkLabel->width()))
+        strRemark = metrics.elidedText(strRemark, Qt::ElideRight, m_pRemarkLabel->width());
+    m_pRemarkLabel->setText(strRemark);
 }
 
 void VelSMDataViewWidget::slotHeaderClicked(int nColumn)
