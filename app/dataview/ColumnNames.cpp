@@ -84,12 +84,14 @@ QString ColumnNames::typeableName(int nColumn) const
 
 QStringList ColumnNames::typeableNames() const
 {
-    QStringList names;
+    // The section properties first, which queries mostly ask for; the dimensions in mm after them.
+    QStringList properties;
+    QStringList dimensions;
     for (int i = 1; i < m_columns.size(); ++i) {
         if (m_columns.at(i).bNumeric)
-            names.append(typeableName(i));
+            (m_columns.at(i).strUnit == QLatin1String("mm") ? dimensions : properties).append(typeableName(i));
     }
-    return names;
+    return properties + dimensions;
 }
 
 int ColumnNames::massColumn() const

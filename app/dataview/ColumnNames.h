@@ -30,8 +30,9 @@ public:
 
     Resolution resolve(const QString& strName) const;
 
-    // The property columns' names a user types, in column order: the symbol, or
-    // else the identifier, or else the name.
+    // The property columns' names a user types: the symbol, or else the
+    // identifier, or else the name; section properties first, then the
+    // dimensions (unit mm), each in column order.
     QStringList typeableNames() const;
     QString typeableName(int nColumn) const;
 

@@ -184,10 +184,20 @@ void VelSMDataViewWidget::scrollToFirstCell()
     m_pTableView->horizontalScrollBar()->setValue(0);
 }
 
+void VelSMDataViewWidget::showFault(const QString& strFault)
+{
+    m_pTipLabel->setText(strFault);
+    m_bTipShowsFault = true;
+}
+
 void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)
 {
     const QString strSearch = DesignationText::searchForm(strDiameter);
     const SearchText text(strDiameter);
+    // What a search before found fault with is no longer the matter.
+    if (m_bTipShowsFault)
+        m_pTipLabel->setText(copyTip());
+    m_bTipShowsFault = false;
     if (text.kind() == SearchText::Kind::Conditions || text.kind() == SearchText::Kind::Malformed)
         applyConditions(text);
     else
@@ -270,7 +280,7 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
     // A text that does not read, or names a column the table does not have, leaves the
     // table as it is; the tip line says why.
     if (text.kind() == SearchText::Kind::Malformed) {
-        m_pTipLabel->setText(QStringLiteral("无法识别的条件: %1；写法如 Wx>=800 h<=400").arg(text.malformedPart()));
+        showFault(QStringLiteral("无法识别的条件: %1；写法如 Wx>=800 h<=400").arg(text.malformedPart()));
         return;
     }
     const int nColumns = m_pModel->columnCount();
@@ -304,16 +314,15 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
             checks.append(Check { resolution.nColumn, condition });
             continue;
         case ColumnNames::Status::Ambiguous:
-            m_pTipLabel->setText(
+            showFault(
                 elidedList(QStringLiteral("列名不明确: %1；可指: ").arg(condition.strName), resolution.candidates));
             return;
         case ColumnNames::Status::NotNumeric:
-            m_pTipLabel->setText(
+            showFault(
                 elidedList(QStringLiteral("非数值列: %1；可用: ").arg(condition.strName), columns.typeableNames()));
             return;
         case ColumnNames::Status::Unknown:
-            m_pTipLabel->setText(
-                elidedList(QStringLiteral("未知列: %1；可用: ").arg(condition.strName), columns.typeableNames()));
+            showFault(elidedList(QStringLiteral("未知列: %1；可用: ").arg(condition.strName), columns.typeableNames()));
             return;
         }
     }
@@ -369,10 +378,17 @@ void VelSMDataViewWidget::slotHeaderClicked(int nColumn)
 void VelSMDataViewWidget::syncSortIndicator()
 {
     QHeaderView* pHeader = m_pTableView->horizontalHeader();
-    const bool bSorted = m_pModel->sortColumn() > 0;
+    const int nColumn = m_pModel->sortColumn();
+    const bool bSorted = nColumn > 0;
     pHeader->setSortIndicatorShown(bSorted);
-    if (bSorted)
-        pHeader->setSortIndicator(m_pModel->sortColumn(), m_pModel->sortOrder());
+    if (!bSorted)
+        return;
+    pHeader->setSortIndicator(nColumn, m_pModel->sortOrder());
+    // The columns were fitted to labels without the indicator: room for it, so
+    // that it does not cover the label's symbol.
+    const int nWidth = qMin(pHeader->sectionSizeHint(nColumn), VelTableView::maxColumnWidth());
+    if (m_pTableView->columnWidth(nColumn) < nWidth)
+        m_pTableView->setColumnWidth(nColumn, nWidth);
 }
 
 void VelSMDataViewWidget::slotExportCsv()

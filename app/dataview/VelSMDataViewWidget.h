@@ -73,6 +73,7 @@ private:
     void searchDesignations(const QString& strTyped);
     void showDesignation(const QString& strDesignation);
     void applyConditions(const SearchText& text);
+    void showFault(const QString& strFault);
     void syncSortIndicator();
     QString elidedList(const QString& strLead, const QStringList& names) const;
 
@@ -92,4 +93,5 @@ private:
     // The designation the no-data hint offers.
     Designation m_foundElsewhere;
     QString m_strExportDir;
+    bool m_bTipShowsFault = false;
 };

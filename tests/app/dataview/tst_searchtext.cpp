@@ -432,8 +432,8 @@ void TestSearchText::otherTables()
     QCOMPARE(pipes.resolve(QStringLiteral("D")).nColumn, 2);
     QCOMPARE(pipes.resolve(QStringLiteral("dout")).nColumn, 2);
     QCOMPARE(pipes.resolve(QStringLiteral("d")).status, ColumnNames::Status::Unknown);
-    QCOMPARE(pipes.typeableNames(), words("D t G"));
-    QCOMPARE(beamColumns().typeableNames(), words("h b d t r r1 A G SURF SURFT Ix Iy ix iy Wx Wy Wpx Wpy"));
+    QCOMPARE(pipes.typeableNames(), words("G D t"));
+    QCOMPARE(beamColumns().typeableNames(), words("A G SURF SURFT Ix Iy ix iy Wx Wy Wpx Wpy h b d t r r1"));
 }
 
 QTEST_APPLESS_MAIN(TestSearchText)

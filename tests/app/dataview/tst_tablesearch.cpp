@@ -448,11 +448,11 @@ void TestTableSearch::conditionFaults_data()
     QTest::addColumn<QString>("strTip");
 
     QTest::newRow("unknown column") << kBeams << QStringLiteral("Wz>1")
-                                    << QStringLiteral("未知列: Wz；可用: h, b, A, G, Ix, ix, Wx");
+                                    << QStringLiteral("未知列: Wz；可用: A, G, Ix, ix, Wx, h, b");
     QTest::newRow("unknown among known ones")
-        << kBeams << QStringLiteral("Wx>1 Wz>1") << QStringLiteral("未知列: Wz；可用: h, b, A, G, Ix, ix, Wx");
+        << kBeams << QStringLiteral("Wx>1 Wz>1") << QStringLiteral("未知列: Wz；可用: A, G, Ix, ix, Wx, h, b");
     QTest::newRow("h and H differ where both are columns")
-        << kHn << QStringLiteral("h>1") << QStringLiteral("未知列: h；可用: H, B, G, Wx");
+        << kHn << QStringLiteral("h>1") << QStringLiteral("未知列: h；可用: G, Wx, H, B");
     QTest::newRow("malformed number") << kBeams << QStringLiteral("Wx>=8o0")
                                       << QStringLiteral("无法识别的条件: Wx>=8o0；写法如 Wx>=800 h<=400");
     QTest::newRow("no number") << kBeams << QStringLiteral("Wx>=")
@@ -460,7 +460,7 @@ void TestTableSearch::conditionFaults_data()
     QTest::newRow("either Ix or ix") << kBeams << QStringLiteral("IX>1")
                                      << QStringLiteral("列名不明确: IX；可指: Ix, ix");
     QTest::newRow("a column of texts") << kPipes << QStringLiteral("DN>10")
-                                       << QStringLiteral("非数值列: DN；可用: D, t, G");
+                                       << QStringLiteral("非数值列: DN；可用: G, D, t");
 }
 
 // The table stays as the search before left it: rows, order, remark.
@@ -477,6 +477,9 @@ void TestTableSearch::conditionFaults()
     QCOMPARE(tipLabel()->text(), strTip);
     QCOMPARE(shown(), before);
     QCOMPARE(remarkLabel()->text(), strRemark);
+    // The next search that reads clears the fault.
+    search(QStringLiteral("G>40"));
+    QCOMPARE(tipLabel()->text(), QStringLiteral("小贴士：双击或者ctrl+c可以复制数据哦~"));
 }
 
 void TestTableSearch::longListShortened()
