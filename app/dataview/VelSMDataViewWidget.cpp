@@ -141,6 +141,10 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr
     connect(
         m_pTableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &VelSMDataViewWidget::slotHeaderClicked);
     connect(m_pModel, &QAbstractItemModel::modelReset, this, &VelSMDataViewWidget::syncSortIndicator);
+    // Shown always, so that the columns are fitted with room for it and keep their
+    // widths when one is sorted; it marks only the sorted column.
+    m_pTableView->horizontalHeader()->setSortIndicatorShown(true);
+    syncSortIndicator();
 }
 
 void VelSMDataViewWidget::setSaveFileChooser(SaveFileChooser chooser)
@@ -364,9 +368,12 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
 void VelSMDataViewWidget::slotHeaderClicked(int nColumn)
 {
     // Ascending, descending, then the standard order again; the designation column
-    // keeps the table's own order.
-    if (nColumn <= 0)
+    // keeps the table's own order. The header has moved its indicator to the clicked
+    // section already: the model's order decides where it stays.
+    if (nColumn <= 0) {
+        syncSortIndicator();
         return;
+    }
     if (m_pModel->sortColumn() != nColumn)
         m_pModel->sortBy(nColumn, Qt::AscendingOrder);
     else if (m_pModel->sortOrder() == Qt::AscendingOrder)
@@ -377,18 +384,9 @@ void VelSMDataViewWidget::slotHeaderClicked(int nColumn)
 
 void VelSMDataViewWidget::syncSortIndicator()
 {
-    QHeaderView* pHeader = m_pTableView->horizontalHeader();
+    // No section -1 shows no indicator.
     const int nColumn = m_pModel->sortColumn();
-    const bool bSorted = nColumn > 0;
-    pHeader->setSortIndicatorShown(bSorted);
-    if (!bSorted)
-        return;
-    pHeader->setSortIndicator(nColumn, m_pModel->sortOrder());
-    // The columns were fitted to labels without the indicator: room for it, so
-    // that it does not cover the label's symbol.
-    const int nWidth = qMin(pHeader->sectionSizeHint(nColumn), VelTableView::maxColumnWidth());
-    if (m_pTableView->columnWidth(nColumn) < nWidth)
-        m_pTableView->setColumnWidth(nColumn, nWidth);
+    m_pTableView->horizontalHeader()->setSortIndicator(nColumn > 0 ? nColumn : -1, m_pModel->sortOrder());
 }
 
 void VelSMDataViewWidget::slotExportCsv()

@@ -73,11 +73,18 @@ void VelSMDataViewWidgetSearch::loadVocabulary()
             m_nameToCategory.insert(category.id, subType.name);
         }
     }
-    loadDesignations();
+}
+
+const DesignationIndex& VelSMDataViewWidgetSearch::designationIndex()
+{
+    if (!m_bDesignationsLoaded)
+        loadDesignations();
+    return m_designations;
 }
 
 void VelSMDataViewWidgetSearch::loadDesignations()
 {
+    m_bDesignationsLoaded = true;
     // Families in the order of the vocabulary, which is the order the navigation shows.
     QList<DesignationSet> sets;
     m_pDataMgr->getDesignationList(sets);
@@ -105,7 +112,7 @@ void VelSMDataViewWidgetSearch::showText(const QString& strText)
     m_bQuiet = false;
 }
 
-QString VelSMDataViewWidgetSearch::designationEntry(const DesignationIndex::Match& match, const QString& strTyped) const
+QString VelSMDataViewWidgetSearch::designationEntry(const DesignationIndex::Match& match, const QString& strTyped)
 {
     const DesignationIndex::Family& family = m_designations.family(match.nFamily);
     const QString& strDesignation = family.designations.at(match.nRow);
@@ -142,8 +149,9 @@ void VelSMDataViewWidgetSearch::onSearchResultItemMenuShow()
     }
     m_nNameMatches = m_matches.size();
     // Designations fill what the names leave of the list's rows; conditions name none.
-    if (m_nNameMatches < kMaxEntries && SearchText(strText).kind() == SearchText::Kind::Designation)
-        m_designationMatches = m_designations.find(strText, kMaxEntries - m_nNameMatches);
+    if (m_nNameMatches < kMaxEntries && strText != VelSMLineEdit::searchHint()
+        && SearchText(strText).kind() == SearchText::Kind::Designation)
+        m_designationMatches = designationIndex().find(strText, kMaxEntries - m_nNameMatches);
     if (m_matches.isEmpty() && m_designationMatches.isEmpty())
         return;
     m_strHighlightPrefix = QStringLiteral("<font color=green>");

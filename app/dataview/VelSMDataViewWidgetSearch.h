@@ -28,13 +28,14 @@ public:
     explicit VelSMDataViewWidgetSearch(QWidget* parent, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
 
     VelSMLineEdit* lineEdit() const { return m_pLineEdit; }
-    // Every designation of the catalogue, read once with the vocabulary.
-    const DesignationIndex& designationIndex() const { return m_designations; }
+    // Every designation of the catalogue, asked of the library once, when first
+    // needed (start-up does not wait for it).
+    const DesignationIndex& designationIndex();
     // Puts strText into the box without opening the drop-down list.
     void showText(const QString& strText);
     // The entry text of a designation match: the designation, its matched part
     // tagged like a matched name, " · " and the sub-type's name.
-    QString designationEntry(const DesignationIndex::Match& match, const QString& strTyped) const;
+    QString designationEntry(const DesignationIndex::Match& match, const QString& strTyped);
 
 signals:
     void sigSearchDataItem(QString strDiameter);
@@ -64,6 +65,7 @@ private:
     QStringList m_matches;
     QString m_strHighlightPrefix;
     DesignationIndex m_designations;
+    bool m_bDesignationsLoaded = false;
     // The designation matches shown after the m_nNameMatches matched names.
     QVector<DesignationIndex::Match> m_designationMatches;
     int m_nNameMatches = 0;

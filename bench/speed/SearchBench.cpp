@@ -9,6 +9,7 @@
 #include "PaintCounter.h"
 #include "SearchText.h"
 #include "VelNormTableModel.h"
+#include "VelSMDataMgr.h"
 #include "VelSMDataViewSearchResultWidget.h"
 #include "VelSMDataViewWidget.h"
 #include "VelSMDataViewWidgetSearch.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSqlRecord>
@@ -67,12 +67,7 @@ bool fail(const char* pWhat, const QString& strDetail)
 void measure(PaintCounter* pPaints, const std::function<void()>& call, double* pCall, double* pPainted)
 {
     pPaints->reset();
-    QElapsedTimer timer;
-    timer.start();
-    call();
-    *pCall = double(timer.nsecsElapsed()) / 1000.0;
-    BenchRounds::settle();
-    *pPainted = double(timer.nsecsElapsed()) / 1000.0;
+    BenchRounds::untilSettled(call, pCall, pPainted);
 }
 
 struct Condition
@@ -118,7 +113,8 @@ public:
 
     bool round(int nRound, bool bCount)
     {
-        return keystrokeRound(nRound, bCount) && queryRound(nRound, bCount) && sortRound(bCount) && copyRound(bCount);
+        return indexRound(bCount) && keystrokeRound(nRound, bCount) && queryRound(nRound, bCount) && sortRound(bCount)
+            && copyRound(bCount);
     }
 
     void report(int nRounds)
@@ -131,6 +127,8 @@ public:
             = [](const QString& strLabel, const std::vector<double>& subject, double dFloor, Goal goal, double dGoal) {
                   BenchFigure { strLabel, BenchRounds::median(subject), dFloor, Unit::Micros, goal, dGoal }.print();
               };
+        figure(QStringLiteral("search row with its sub-types and designation index, made once"), m_index, -1,
+            Goal::MicrosBelow, kFrameMicros);
         figure(QStringLiteral("designation search, one keystroke (whole catalogue)"), m_find,
             BenchRounds::median(m_findFloor), Goal::RatioAtMost, 3);
         figure(QStringLiteral("  slowest keystroke"), { m_dSlowestFind }, -1, Goal::MicrosBelow, kFrameMicros);
@@ -180,6 +178,23 @@ private:
             values.push_back(row.value(nColumn).toDouble());
         std::sort(values.begin(), values.end());
         return QString::number(values.at(size_t(dShare * double(values.size() - 1))));
+    }
+
+    // What the program does once: the catalogue's sub-types read at start-up, every
+    // designation asked of the library and indexed at the first keystroke.
+    bool indexRound(bool bCount)
+    {
+        QWidget host;
+        int nFamilies = 0;
+        const double dMade = BenchRounds::micros([&] {
+            VelSMDataViewWidgetSearch search(&host);
+            nFamilies = search.designationIndex().familyCount();
+        });
+        if (nFamilies != m_pSearch->designationIndex().familyCount())
+            return fail("a new search row indexed other sub-types", QString::number(nFamilies));
+        if (bCount)
+            m_index.push_back(dMade);
+        return true;
     }
 
     bool keystrokeRound(int nRound, bool bCount)
@@ -328,6 +343,7 @@ private:
     int m_nFewestKept = -1;
     int m_nMostKept = 0;
     double m_dSlowestFind = 0;
+    std::vector<double> m_index;
     std::vector<double> m_findFloor;
     std::vector<double> m_find;
     std::vector<double> m_keystrokePainted;

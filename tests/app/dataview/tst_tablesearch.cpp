@@ -2,6 +2,7 @@
 // designations of the open table and of others, conditions on columns with
 // their faults, header sorting, the copy formats and the CSV export.
 #include "FakeCommonIntf.h"
+#include "InputMethod.h"
 #include "ModalBoxCatcher.h"
 #include "TestMain.h"
 #include "VelNormTableModel.h"
@@ -96,17 +97,6 @@ void fillCatalogue(FakeCommonIntf& library)
     library.setDrawingMarks(kFlats, { QStringLiteral("-") }, {});
 }
 
-// Types text as key presses; QTest::keyClicks only knows Latin keys.
-void typeText(QWidget* pWidget, const QString& strText)
-{
-    for (QChar ch : strText) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(pWidget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(pWidget, &release);
-    }
-}
-
 QString plainText(QString strRich)
 {
     return strRich.remove(QStringLiteral("<font color=green>")).remove(QStringLiteral("</font>"));
@@ -138,6 +128,7 @@ private slots:
     void dropDownEntries_data();
     void dropDownEntries();
     void chooseDesignation();
+    void indexReadOnce();
     void openTableFilter_data();
     void openTableFilter();
     void foundInAnotherTable();
@@ -291,7 +282,7 @@ void TestTableSearch::dropDownEntries()
     QFETCH(QString, strTyped);
     QFETCH(QStringList, expected);
     m_pLineEdit->clear();
-    typeText(m_pLineEdit, strTyped);
+    InputMethod::typeKeys(m_pLineEdit, strTyped);
     QCOMPARE(dropDown(), expected);
 }
 
@@ -300,7 +291,7 @@ void TestTableSearch::dropDownEntries()
 void TestTableSearch::chooseDesignation()
 {
     m_pLineEdit->clear();
-    typeText(m_pLineEdit, QStringLiteral("HN400x200"));
+    InputMethod::typeKeys(m_pLineEdit, QStringLiteral("HN400x200"));
     auto* pList = m_pView->findChild<VelSMDataViewSearchResultWidget*>();
     QCOMPARE(dropDown(), QStringList { QStringLiteral("HN400×200×8×13 · 窄翼缘HN") });
     QStringList rich;
@@ -318,6 +309,24 @@ void TestTableSearch::chooseDesignation()
     QCOMPARE(m_pLineEdit->text(), QStringLiteral("HN400×200×8×13"));
     QVERIFY(dropDown().isEmpty());
     QCOMPARE(remarkLabel()->text(), QStringLiteral("摘自GB/T 11263-2017"));
+}
+
+// The library is asked for the designations once, at the first search that needs
+// them: neither the view's making nor a load waits for them.
+void TestTableSearch::indexReadOnce()
+{
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    const int nBefore = m_library.designationListCalls();
+    view.loadDisplayData(kBeams);
+    QCOMPARE(m_library.designationListCalls(), nBefore);
+    auto* pBox = view.findChild<VelSMLineEdit*>();
+    pBox->clear();
+    InputMethod::typeKeys(pBox, QStringLiteral("HN4"));
+    QTest::keyClick(pBox, Qt::Key_Return);
+    view.loadDisplayData(kHn);
+    pBox->setText(QStringLiteral("I20"));
+    QTest::keyClick(pBox, Qt::Key_Return);
+    QCOMPARE(m_library.designationListCalls(), nBefore + 1);
 }
 
 void TestTableSearch::openTableFilter_data()
@@ -438,7 +447,10 @@ void TestTableSearch::conditions()
     QVERIFY(!m_pTable->isHidden());
     QVERIFY(m_pHint->isHidden());
     QCOMPARE(remarkLabel()->text(), strRemark);
-    QCOMPARE(m_pTable->horizontalHeader()->isSortIndicatorShown(), true);
+    // Sorted by the mass per metre.
+    const int nSorted = m_pTable->horizontalHeader()->sortIndicatorSection();
+    QVERIFY(m_pTable->model()->headerData(nSorted, Qt::Horizontal).toString().startsWith(QStringLiteral("理论重量")));
+    QCOMPARE(m_pView->tableModel()->sortColumn(), nSorted);
 }
 
 void TestTableSearch::conditionFaults_data()
@@ -514,7 +526,7 @@ void TestTableSearch::standardOrderBack()
     search(QString());
     QCOMPARE(shown(), standard);
     QCOMPARE(remarkLabel()->text(), kBeamRemark);
-    QVERIFY(!m_pTable->horizontalHeader()->isSortIndicatorShown());
+    QCOMPARE(m_pTable->horizontalHeader()->sortIndicatorSection(), -1);
 
     search(QStringLiteral("G>40"));
     search(QStringLiteral("2"));
@@ -555,16 +567,17 @@ void TestTableSearch::headerSorting()
     QFETCH(int, nClicks);
     QFETCH(QStringList, expected);
     m_pView->loadDisplayData(nSubType);
+    const int nWidth = m_pTable->columnWidth(nColumn);
     for (int i = 0; i < nClicks; ++i)
         clickHeader(nColumn);
     QCOMPARE(shown(), expected);
     QHeaderView* pHeader = m_pTable->horizontalHeader();
     const bool bSorted = nColumn > 0 && nClicks % 3 != 0;
-    QCOMPARE(pHeader->isSortIndicatorShown(), bSorted);
-    if (bSorted) {
-        QCOMPARE(pHeader->sortIndicatorSection(), nColumn);
+    QCOMPARE(pHeader->sortIndicatorSection(), bSorted ? nColumn : -1);
+    if (bSorted)
         QCOMPARE(pHeader->sortIndicatorOrder(), nClicks == 1 ? Qt::AscendingOrder : Qt::DescendingOrder);
-    }
+    // Sorting keeps the columns' widths: they were fitted with room for the indicator.
+    QCOMPARE(m_pTable->columnWidth(nColumn), nWidth);
     // A sort keeps the rows a search left.
     if (nSubType != kBeams)
         return;

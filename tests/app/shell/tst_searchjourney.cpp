@@ -2,6 +2,7 @@
 // built catalogue: in the I-beam table they type "HN400×200", take the
 // designation the drop-down offers and land on the HN row; then the same text
 // with Enter, and the hint's way there. Pictures go to the build folder.
+#include "InputMethod.h"
 #include "StagedProgram.h"
 #include "TestMain.h"
 #include "VelNormTableModel.h"
@@ -25,17 +26,6 @@
 #include <QTextBrowser>
 
 namespace {
-
-// Types text as key presses; QTest::keyClicks only knows Latin keys.
-void typeText(QWidget* pWidget, const QString& strText)
-{
-    for (QChar ch : strText) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(pWidget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(pWidget, &release);
-    }
-}
 
 VelOperateButton* profileButton(VelSMOperateWidget* pPanel, const QString& strName)
 {
@@ -111,7 +101,7 @@ void TestSearchJourney::hnFromTheIBeams()
     // Click into the box, type, and take the designation the drop-down offers.
     QTest::mouseClick(m_pBox, Qt::LeftButton);
     QTRY_VERIFY(m_pBox->hasFocus());
-    typeText(m_pBox, QStringLiteral("HN400×200"));
+    InputMethod::typeKeys(m_pBox, QStringLiteral("HN400×200"));
     QTRY_VERIFY(pList->isVisible());
     ZClickLabel* pEntry = nullptr;
     for (ZClickLabel* pRow : pList->findChildren<ZClickLabel*>()) {
@@ -136,7 +126,7 @@ void TestSearchJourney::hnFromTheIBeams()
     openIBeams();
     QTest::mouseClick(m_pBox, Qt::LeftButton);
     m_pBox->selectAll();
-    typeText(m_pBox, QStringLiteral("HN400×200"));
+    InputMethod::typeKeys(m_pBox, QStringLiteral("HN400×200"));
     QTest::keyClick(m_pBox, Qt::Key_Return);
     auto* pHint = m_pView->findChild<VelSMDataViewFindNoDataWidget*>();
     QTRY_VERIFY(pHint->isVisible());
