@@ -1,10 +1,12 @@
 #include "CommonImpl.h"
 
 #include "SectionDb.h"
+#include "SqliteRowsResult.h"
 #include "VelSectionImage.h"
 
 #include <QHash>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -48,7 +50,7 @@ QJsonArray CommonImpl::listRecords(const QString& strQuery, const QString& strFa
 QJsonArray CommonImpl::sectionList(int nType)
 {
     const QString strDir = SectionDb::programDirPath();
-    return listRecords(QStringLiteral("SELECT * FROM SECTIONTABLE WHERE TYPE = %1").arg(nType),
+    QJsonArray records = listRecords(QStringLiteral("SELECT * FROM SECTIONTABLE WHERE TYPE = %1").arg(nType),
         QStringLiteral("load sectionInfo error"), [&strDir](const QSqlQuery& query) {
             QJsonObject record;
             record.insert(QStringLiteral("id"), query.value(QStringLiteral("ID")).toInt());
@@ -59,6 +61,31 @@ QJsonArray CommonImpl::sectionList(int nType)
             record.insert(QStringLiteral("imgCount"), query.value(QStringLiteral("ICONCOUNT")).toInt());
             return record;
         });
+    if (nType == 0)
+        addResultTexts(records);
+    return records;
+}
+
+void CommonImpl::addResultTexts(QJsonArray& records)
+{
+    // A catalogue without the table keeps the program's own labels, without a word.
+    QSqlQuery query(SectionDb::database());
+    if (!query.exec(QStringLiteral("SELECT SECTIONID, RESULT, LABEL, UNIT FROM WELDRESULTS ORDER BY \"ORDER\", rowid")))
+        return;
+    QMap<int, QJsonArray> texts;
+    while (query.next()) {
+        texts[query.value(0).toInt()].append(QJsonObject { { QStringLiteral("key"), query.value(1).toString() },
+            { QStringLiteral("label"), query.value(2).toString() },
+            { QStringLiteral("unit"), query.value(3).toString() } });
+    }
+    for (int i = 0; i < records.size(); ++i) {
+        QJsonObject record = records.at(i).toObject();
+        const auto it = texts.constFind(record.value(QStringLiteral("id")).toInt());
+        if (it == texts.constEnd())
+            continue;
+        record.insert(QStringLiteral("results"), it.value());
+        records[i] = record;
+    }
 }
 
 QJsonArray CommonImpl::getSubTypeList(int nSectionID)
@@ -105,13 +132,18 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
 
     {
         const QString strRowsQuery = normRowsQuery(strTableName, strShowCols, nSubTypeID);
-        QSqlQuery query(SectionDb::database());
         if (strRowsQuery.isEmpty()) {
             SectionDb::warn(QStringLiteral("get normData error"));
             return;
         }
-        if (!SectionDb::exec(query, strRowsQuery, QStringLiteral("get normData error")))
-            return;
+        // The model reads every row once: straight from SQLite where it can, else
+        // through Qt's driver, which also reports the failure.
+        QSqlQuery query = SqliteRowsResult::select(SectionDb::database(), strRowsQuery);
+        if (!query.isActive()) {
+            query = QSqlQuery(SectionDb::database());
+            if (!SectionDb::exec(query, strRowsQuery, QStringLiteral("get normData error")))
+                return;
+        }
         // The model keeps header data across setQuery; labels and meanings of the previous
         // sub-type must not head the new columns when the ones below cannot be read.
         for (int i = 0; i < pModel->columnCount(); ++i) {

@@ -24,10 +24,13 @@ public:
     QJsonArray getDesignationList() override;
 
 private:
-    // Registers the connection anew, runs strQuery and makes one record per row.
+    // Makes sure the connection is open, runs strQuery and makes one record per row.
     static QJsonArray listRecords(const QString& strQuery, const QString& strFailureMessage,
         const std::function<QJsonObject(const QSqlQuery&)>& toRecord);
     static QJsonArray sectionList(int nType);
+    // Gives each welded-item record the labels and units of its figures that the
+    // catalogue states, under "results"; a record without any gets no such key.
+    static void addResultTexts(QJsonArray& records);
     // The normative-rows query for a table and column list taken from the catalogue,
     // each name quoted; empty unless the table exists and every trimmed entry is one
     // of its columns.

@@ -1,5 +1,7 @@
 #include "VelCalcRowLook.h"
 
+#include "ZTextColor.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +17,7 @@ QHBoxLayout* VelCalcRowLook::rowLayout(QWidget* pRow)
 void VelCalcRowLook::styleRowLabel(QLabel* pLabel, int nWidth)
 {
     pLabel->setFixedSize(nWidth, 28);
-    pLabel->setStyleSheet(QStringLiteral("color: #666666; background: transparent"));
+    ZTextColor::set(pLabel, QColor(0x66, 0x66, 0x66));
     setPanelFont(pLabel, 11);
 }
 
@@ -32,4 +34,23 @@ void VelCalcRowLook::setPanelFont(QWidget* pWidget, int nPointSize)
     QFont font(QStringLiteral("微软雅黑"), nPointSize);
     font.setWeight(QFont::Normal);
     pWidget->setFont(font);
+}
+
+QString VelCalcRowLook::unitRichText(const QString& strUnit)
+{
+    static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻");
+    static const QString kPlain = QStringLiteral("0123456789-");
+    QString strRich;
+    bool bRaised = false;
+    for (const QChar c : strUnit.toHtmlEscaped()) {
+        const int nIndex = kSuperscripts.indexOf(c);
+        if ((nIndex >= 0) != bRaised) {
+            strRich += bRaised ? QStringLiteral("</sup>") : QStringLiteral("<sup>");
+            bRaised = !bRaised;
+        }
+        strRich += nIndex >= 0 ? kPlain.at(nIndex) : c;
+    }
+    if (bRaised)
+        strRich += QStringLiteral("</sup>");
+    return strRich;
 }

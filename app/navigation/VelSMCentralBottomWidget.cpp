@@ -6,6 +6,7 @@
 #include "VelSMCalcResultWidget.h"
 #include "VelSMDataViewWidget.h"
 #include "VelSectionCalcCallbackHandlerChild.h"
+#include "ZTextColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent, VelSMDataMgr
     QFont titleFont(QStringLiteral("微软雅黑"), 10);
     titleFont.setBold(true);
     m_pImageTitle->setFont(titleFont);
-    m_pImageTitle->setStyleSheet(QStringLiteral("color: #666666"));
+    ZTextColor::set(m_pImageTitle, QColor(0x66, 0x66, 0x66));
     m_pImageTitle->setFixedHeight(43);
 
     m_pSectionImage = m_pDataMgr->createSectionImage(this);
@@ -85,8 +86,21 @@ void VelSMCentralBottomWidget::slotHanJieButtonClicked(int nID)
     if (m_pSectionImage)
         m_pSectionImage->initSection(nID);
     m_pDataView->hide();
+    m_pCalcResultWidget->setResultTexts(resultTexts(nID));
     m_pCalcResultWidget->show();
     emit sigClearAllResultItem();
+}
+
+QList<WeldResultText> VelSMCentralBottomWidget::resultTexts(int nID)
+{
+    if (!m_bResultTextsRead) {
+        m_bResultTextsRead = true;
+        QList<SectionInfo> items;
+        m_pDataMgr->getHanJieList(items);
+        for (const SectionInfo& item : items)
+            m_resultTexts.insert(item.id, item.results);
+    }
+    return m_resultTexts.value(nID);
 }
 
 void VelSMCentralBottomWidget::slotXingCaiButtonClicked(int nID)

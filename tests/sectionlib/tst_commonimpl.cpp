@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 extern "C" VelCommonIntf* getVelCommonIntf();
 
@@ -44,6 +46,17 @@ QStringList g_messages;
 void recordMessage(QtMsgType, const QMessageLogContext&, const QString& strMessage)
 {
     g_messages.append(strMessage);
+}
+
+// A temporary table lives as long as the connection that made it.
+bool markConnection()
+{
+    return QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("CREATE TEMP TABLE marker (X INTEGER)"));
+}
+
+bool connectionMarked()
+{
+    return QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("SELECT X FROM marker"));
 }
 
 QByteArray json(const QJsonArray& array)
@@ -109,6 +122,8 @@ private slots:
     void cleanup();
     void sectionLists_data();
     void sectionLists();
+    void resultTexts_data();
+    void resultTexts();
     void subTypeList_data();
     void subTypeList();
     void relatedWeld_data();
@@ -123,6 +138,8 @@ private slots:
     void designationList();
     void designationListFails_data();
     void designationListFails();
+    void connectionKeptWhileFileUnchanged_data();
+    void connectionKeptWhileFileUnchanged();
 
 private:
     void writeCatalogue(const QString& strExtraSql = QString::fromUtf8(kCatalogue));
@@ -181,6 +198,45 @@ void TestCommonImpl::sectionLists()
         QVERIFY(value.toObject().value(QStringLiteral("id")).isDouble());
         QVERIFY(value.toObject().value(QStringLiteral("imgCount")).isDouble());
     }
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void TestCommonImpl::resultTexts_data()
+{
+    QTest::addColumn<QString>("strSql");
+    QTest::addColumn<QJsonArray>("ballTexts");
+
+    auto text = [](const char* pszKey, const char* pszLabel, const char* pszUnit) {
+        return QJsonObject { { QStringLiteral("key"), QString::fromUtf8(pszKey) },
+            { QStringLiteral("label"), QString::fromUtf8(pszLabel) },
+            { QStringLiteral("unit"), QString::fromUtf8(pszUnit) } };
+    };
+    QTest::newRow("the item's rows in ORDER, NULL texts empty")
+        << "INSERT INTO WELDRESULTS VALUES (2, 'areaPerM', '单球表面积', 'm²', NULL, 3);"
+           "INSERT INTO WELDRESULTS VALUES (2, 'weightPerM', '单球重量', 'Kg', NULL, 2);"
+           "INSERT INTO WELDRESULTS VALUES (2, 'area', NULL, NULL, NULL, 1);"
+        << QJsonArray { text("area", "", ""), text("weightPerM", "单球重量", "Kg"),
+               text("areaPerM", "单球表面积", "m²") };
+    QTest::newRow("a profile's rows go nowhere")
+        << "INSERT INTO WELDRESULTS VALUES (10, 'area', '面积', 'cm²', NULL, 1);" << QJsonArray();
+    QTest::newRow("no such table: no texts, no message") << "DROP TABLE WELDRESULTS;" << QJsonArray();
+}
+
+// The labels and units of a welded item's figures come as the optional key
+// "results" of its record; records without rows carry no such key.
+void TestCommonImpl::resultTexts()
+{
+    QFETCH(QString, strSql);
+    QFETCH(QJsonArray, ballTexts);
+    writeCatalogue(QString::fromUtf8(kCatalogue) + strSql);
+    ModalBoxCatcher catcher;
+    QJsonObject ball = section(2, QStringLiteral("螺栓球"), 1, QStringLiteral("/icons/b.png"), 3);
+    if (!ballTexts.isEmpty())
+        ball.insert(QStringLiteral("results"), ballTexts);
+    QCOMPARE(json(m_pIntf->getHanJieSectionList()),
+        json(QJsonArray { section(1, QStringLiteral("H型钢"), 2, QStringLiteral("/icons/h.png"), 4), ball }));
+    for (const QJsonValue& value : m_pIntf->getXingCaiSectionList())
+        QVERIFY(!value.toObject().contains(QStringLiteral("results")));
     QCOMPARE(catcher.texts(), QStringList());
 }
 
@@ -314,8 +370,10 @@ void TestCommonImpl::unopenableDatabase()
     QVERIFY(QDir().mkpath(dbPath())); // a folder where the file should be
     ModalBoxCatcher catcher;
     QCOMPARE(m_pIntf->getXingCaiSectionList().size(), 0);
-    QCOMPARE(
-        catcher.texts(), (QStringList { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") }));
+    // A failed open is tried again by the next request.
+    QCOMPARE(m_pIntf->getHanJieSectionList().size(), 0);
+    const QStringList once { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") };
+    QCOMPARE(catcher.texts(), once + once);
 }
 
 void TestCommonImpl::interfaceTwice()
@@ -328,8 +386,8 @@ void TestCommonImpl::interfaceTwice()
     QCOMPARE(pSecond->getWeldIdByBarId(10), m_pIntf->getWeldIdByBarId(10));
 }
 
-// Every list operation opens the file afresh: a catalogue replaced in between is
-// read, and nothing is written to standard error on the way.
+// A catalogue replaced between two list operations is read, and nothing is
+// written to standard error on the way.
 void TestCommonImpl::reopenedQuietly()
 {
     writeCatalogue();
@@ -380,6 +438,47 @@ void TestCommonImpl::designationListFails()
     ModalBoxCatcher catcher;
     QCOMPARE(m_pIntf->getDesignationList().size(), 0);
     QCOMPARE(catcher.texts(), QStringList { QStringLiteral("load designations error") });
+}
+
+void TestCommonImpl::connectionKeptWhileFileUnchanged_data()
+{
+    QTest::addColumn<QString>("change"); // what happens between two requests
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("nothing: the open connection serves") << QString() << true;
+    QTest::newRow("the catalogue written anew with the same rows") << QStringLiteral("rewrite") << false;
+    QTest::newRow("the file's time changed") << QStringLiteral("touch") << false;
+    QTest::newRow("a query failed: opened afresh") << QStringLiteral("fail") << false;
+    QTest::newRow("the connection closed by another: opened afresh") << QStringLiteral("close") << false;
+}
+
+void TestCommonImpl::connectionKeptWhileFileUnchanged()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+
+    // No BARTOWELD: the related-weld query fails without a change to the file.
+    writeCatalogue(QString::fromUtf8(kCatalogue) + QStringLiteral("DROP TABLE BARTOWELD;"));
+    ModalBoxCatcher catcher;
+    const QByteArray profiles = json(m_pIntf->getXingCaiSectionList());
+    QVERIFY(markConnection());
+    QVERIFY(connectionMarked());
+    if (change == QLatin1String("rewrite")) {
+        writeCatalogue(QString::fromUtf8(kCatalogue) + QStringLiteral("DROP TABLE BARTOWELD;"));
+    } else if (change == QLatin1String("touch")) {
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    } else if (change == QLatin1String("fail")) {
+        QCOMPARE(m_pIntf->getWeldIdByBarId(10), -1);
+    } else if (change == QLatin1String("close")) {
+        QSqlDatabase::database().close();
+    }
+    QCOMPARE(json(m_pIntf->getXingCaiSectionList()), profiles);
+    QCOMPARE(json(m_pIntf->getSubTypeList(10)).isEmpty(), false);
+    QCOMPARE(connectionMarked(), kept);
+    QCOMPARE(catcher.texts(),
+        change == QLatin1String("fail") ? QStringList { QStringLiteral("get weldIdByBarId error") } : QStringList());
 }
 
 TESSALY_STAGED_TEST_MAIN(TestCommonImpl)
