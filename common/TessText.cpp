@@ -14,14 +14,19 @@ constexpr char16_t kIdeographicFullStop = 0x3002;
 QString TessText::normaliseFullWidth(const QString& strText)
 {
     QString strResult = strText;
-    for (QChar& character : strResult) {
-        const char16_t code = character.unicode();
-        if (code >= kFirstFullWidth && code <= kLastFullWidth)
-            character = QChar(char16_t(code - kFullWidthOffset));
-        else if (code == kIdeographicSpace)
-            character = QLatin1Char(' ');
-        else if (code == kIdeographicFullStop)
-            character = QLatin1Char('.');
-    }
+    for (QChar& character : strResult)
+        character = normaliseFullWidth(character);
     return strResult;
+}
+
+QChar TessText::normaliseFullWidth(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code >= kFirstFullWidth && code <= kLastFullWidth)
+        return QChar(char16_t(code - kFullWidthOffset));
+    if (code == kIdeographicSpace)
+        return QLatin1Char(' ');
+    if (code == kIdeographicFullStop)
+        return QLatin1Char('.');
+    return character;
 }

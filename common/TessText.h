@@ -10,5 +10,7 @@ namespace TessText {
 // stop "。" a decimal point. Every other character, "×" among them, stays, and
 // the length is kept, so a cursor position stays valid.
 QString normaliseFullWidth(const QString& strText);
+// The same for one character.
+QChar normaliseFullWidth(QChar character);
 
 } // namespace TessText

@@ -59,6 +59,12 @@ public:
     virtual void getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QString& strRemark) = 0;
     virtual int getWeldIdByBarId(int nBarID) = 0;
     virtual VelHanJieWidget* createSectionImage(QWidget* pParent) = 0;
+    // One record per profile sub-type, in the order of the sub-types' rows:
+    // "sectionId", "subTypeId", its designations (the first shown column) in
+    // table order as "designations", and the drawing marks that name its family
+    // before and after a size as "marksBefore" and "marksAfter". Empty, after the
+    // library's warning box "load designations error", when a query fails.
+    virtual QJsonArray getDesignationList() = 0;
 
 protected:
     ~VelCommonIntf() = default;

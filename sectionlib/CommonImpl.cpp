@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
+#include <QVector>
 
 #include <new>
 
@@ -192,33 +193,45 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
 
 QString CommonImpl::normRowsQuery(const QString& strTableName, const QString& strShowCols, int nSubTypeID)
 {
-    // The catalogue's texts name a table and its columns; they are never run as SQL.
-    QSqlQuery tableQuery(SectionDb::database());
-    tableQuery.prepare(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    tableQuery.addBindValue(strTableName);
-    if (!tableQuery.exec() || !tableQuery.next())
-        return QString();
-    QSqlQuery columnQuery(SectionDb::database());
-    columnQuery.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    columnQuery.addBindValue(tableQuery.value(0).toString());
-    if (!columnQuery.exec())
-        return QString();
-    QSet<QString> columns;
-    while (columnQuery.next())
-        columns.insert(columnQuery.value(0).toString().toCaseFolded());
+    const QString strSelect = checkedSelect(tableColumns(strTableName), strTableName, strShowCols);
+    return strSelect.isEmpty() ? QString() : strSelect + QStringLiteral(" WHERE SUBTYPEID = %1").arg(nSubTypeID);
+}
 
+CommonImpl::TableColumns CommonImpl::tableColumns(const QString& strTableName)
+{
+    TableColumns tables;
+    QSqlQuery query(SectionDb::database());
+    query.setForwardOnly(true);
+    QString strQuery = QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                                      "WHERE m.type = 'table'");
+    if (!strTableName.isNull())
+        strQuery += QStringLiteral(" AND m.name = ? COLLATE NOCASE");
+    query.prepare(strQuery);
+    if (!strTableName.isNull())
+        query.addBindValue(strTableName);
+    if (!query.exec())
+        return tables;
+    while (query.next())
+        tables[query.value(0).toString().toCaseFolded()].insert(query.value(1).toString().toCaseFolded());
+    return tables;
+}
+
+QString CommonImpl::checkedSelect(const TableColumns& tables, const QString& strTableName, const QString& strShowCols)
+{
+    // The catalogue's texts name a table and its columns; they are never run as SQL.
+    const auto table = tables.constFind(strTableName.toCaseFolded());
+    if (table == tables.constEnd())
+        return QString();
     QStringList selected;
     const QStringList entries = strShowCols.split(QLatin1Char(','));
     for (const QString& strEntry : entries) {
         const QString strColumn = strEntry.trimmed();
-        if (!columns.contains(strColumn.toCaseFolded()))
+        if (!table->contains(strColumn.toCaseFolded()))
             return QString();
         selected.append(quotedIdentifier(strColumn));
     }
     // One substitution: a second .arg() would also replace markers inside the inserted names.
-    return QStringLiteral("SELECT %1 FROM %2 WHERE SUBTYPEID = %3")
-        .arg(selected.join(QLatin1Char(',')), quotedIdentifier(strTableName), QString::number(nSubTypeID));
+    return QStringLiteral("SELECT %1 FROM %2").arg(selected.join(QLatin1Char(',')), quotedIdentifier(strTableName));
 }
 
 int CommonImpl::getWeldIdByBarId(int nBarID)
@@ -235,4 +248,77 @@ int CommonImpl::getWeldIdByBarId(int nBarID)
 VelHanJieWidget* CommonImpl::createSectionImage(QWidget* pParent)
 {
     return new (std::nothrow) VelSectionImage(pParent);
+}
+
+QJsonArray CommonImpl::getDesignationList()
+{
+    const QString strFailure = QStringLiteral("load designations error");
+    SectionDb::openSectionDb();
+
+    struct SubType
+    {
+        int nId;
+        int nSectionId;
+        QString strShowCols;
+        QString strTable;
+    };
+    QVector<SubType> subTypes;
+    {
+        QSqlQuery query(SectionDb::database());
+        query.setForwardOnly(true);
+        if (!SectionDb::exec(query,
+                QStringLiteral("SELECT SUBTYPES.ID, SUBTYPES.SECTIONID, SUBTYPES.SHOWCOLS, SECTIONTABLE.NORMTABLE "
+                               "FROM SUBTYPES, SECTIONTABLE "
+                               "WHERE SECTIONTABLE.ID = SUBTYPES.SECTIONID AND SECTIONTABLE.TYPE = 1 "
+                               "ORDER BY SUBTYPES.rowid"),
+                strFailure))
+            return QJsonArray();
+        while (query.next())
+            subTypes.append(SubType {
+                query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(), query.value(3).toString() });
+    }
+
+    QHash<int, QJsonArray> marksBefore;
+    QHash<int, QJsonArray> marksAfter;
+    {
+        QSqlQuery query(SectionDb::database());
+        query.setForwardOnly(true);
+        if (!SectionDb::exec(query, QStringLiteral("SELECT SUBTYPEID, MARK, PLACE FROM DRAWINGMARKS"), strFailure))
+            return QJsonArray();
+        while (query.next()) {
+            const QString strPlace = query.value(2).toString();
+            if (strPlace == QLatin1String("BEFORE"))
+                marksBefore[query.value(0).toInt()].append(query.value(1).toString());
+            else if (strPlace == QLatin1String("AFTER"))
+                marksAfter[query.value(0).toInt()].append(query.value(1).toString());
+        }
+    }
+
+    // One query per table and designation column, however many sub-types share them;
+    // each sub-type takes its rows of the query for its own column. A sub-type whose
+    // table or column the catalogue does not hold has no designations.
+    const TableColumns tables = tableColumns();
+    QHash<QString, QHash<int, QJsonArray>> rowsByQuery;
+    QJsonArray records;
+    for (const SubType& subType : qAsConst(subTypes)) {
+        const QString strSelect = checkedSelect(tables, subType.strTable,
+            QStringLiteral("SUBTYPEID,") + subType.strShowCols.section(QLatin1Char(','), 0, 0));
+        if (!strSelect.isEmpty() && !rowsByQuery.contains(strSelect)) {
+            QHash<int, QJsonArray>& rows = rowsByQuery[strSelect];
+            QSqlQuery query(SectionDb::database());
+            query.setForwardOnly(true);
+            if (!SectionDb::exec(query, strSelect, strFailure))
+                return QJsonArray();
+            while (query.next())
+                rows[query.value(0).toInt()].append(query.value(1).toString());
+        }
+        QJsonObject record;
+        record.insert(QStringLiteral("sectionId"), subType.nSectionId);
+        record.insert(QStringLiteral("subTypeId"), subType.nId);
+        record.insert(QStringLiteral("marksBefore"), marksBefore.value(subType.nId));
+        record.insert(QStringLiteral("marksAfter"), marksAfter.value(subType.nId));
+        record.insert(QStringLiteral("designations"), rowsByQuery.value(strSelect).value(subType.nId));
+        records.append(record);
+    }
+    return records;
 }

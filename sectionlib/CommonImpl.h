@@ -2,7 +2,9 @@
 
 #include "VelCommonIntf.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QSet>
 
 #include <functional>
 
@@ -19,6 +21,7 @@ public:
     void getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QString& strRemark) override;
     int getWeldIdByBarId(int nBarID) override;
     VelHanJieWidget* createSectionImage(QWidget* pParent) override;
+    QJsonArray getDesignationList() override;
 
 private:
     // Makes sure the connection is open, runs strQuery and makes one record per row.
@@ -32,4 +35,10 @@ private:
     // each name quoted; empty unless the table exists and every trimmed entry is one
     // of its columns.
     static QString normRowsQuery(const QString& strTableName, const QString& strShowCols, int nSubTypeID);
+    // The columns of the catalogue's tables, case-folded (SQLite ignores case), by
+    // table name case-folded: of the one table named, or of all for a null name.
+    using TableColumns = QHash<QString, QSet<QString>>;
+    static TableColumns tableColumns(const QString& strTableName = QString());
+    // The normative-rows query without the sub-type's condition: every row of the table.
+    static QString checkedSelect(const TableColumns& tables, const QString& strTableName, const QString& strShowCols);
 };

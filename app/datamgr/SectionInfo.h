@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A figure of a welded item as the catalogue names it: its key in the
 // calculation result, its label and its unit (superscript digits as in "m²").
@@ -31,4 +32,15 @@ struct SubTypeInfo
     QString name;
     int index = -1;
     int id = -1;
+};
+
+// The designations of one profile sub-type in table order, with the drawing
+// marks that name its family before or after a size ("I", "#", "D", "-").
+struct DesignationSet
+{
+    int sectionId = -1;
+    int subTypeId = -1;
+    QStringList marksBefore;
+    QStringList marksAfter;
+    QStringList designations;
 };

@@ -52,6 +52,16 @@ SectionInfo readSection(const QJsonObject& object)
     return info;
 }
 
+QStringList stringsField(const QJsonObject& object, const QString& strKey)
+{
+    QStringList strings;
+    for (const QJsonValue& value : object.value(strKey).toArray()) {
+        if (value.isString())
+            strings.append(value.toString());
+    }
+    return strings;
+}
+
 SubTypeInfo readSubType(const QJsonObject& object)
 {
     SubTypeInfo info;
@@ -125,4 +135,23 @@ int VelSMDataMgr::getWeldIdByBarId(int nBarID)
 VelHanJieWidget* VelSMDataMgr::createSectionImage(QWidget* parent)
 {
     return m_pInterface ? m_pInterface->createSectionImage(parent) : nullptr;
+}
+
+void VelSMDataMgr::getDesignationList(QList<DesignationSet>& list)
+{
+    list.clear();
+    if (!m_pInterface)
+        return;
+    for (const QJsonValue& element : m_pInterface->getDesignationList()) {
+        const QJsonObject object = element.toObject();
+        DesignationSet set;
+        set.subTypeId = intField(object, QStringLiteral("subTypeId"));
+        if (set.subTypeId < 0)
+            continue;
+        set.sectionId = intField(object, QStringLiteral("sectionId"));
+        set.marksBefore = stringsField(object, QStringLiteral("marksBefore"));
+        set.marksAfter = stringsField(object, QStringLiteral("marksAfter"));
+        set.designations = stringsField(object, QStringLiteral("designations"));
+        list.append(set);
+    }
 }

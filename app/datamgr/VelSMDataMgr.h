@@ -30,6 +30,9 @@ public:
     void getNormTableData(int nSubTypeID, QSqlQueryModel* model, QString& remark);
     int getWeldIdByBarId(int nBarID);
     VelHanJieWidget* createSectionImage(QWidget* parent);
+    // Every profile sub-type's designations as the library delivers them; a
+    // record without a sub-type ID is skipped, texts only are kept.
+    void getDesignationList(QList<DesignationSet>& list);
 
 private:
     VelSMDataMgr();

@@ -78,13 +78,16 @@ struct SortKey
 SortKey sortKey(const QString& strCell)
 {
     SortKey key;
-    key.strText = strCell.trimmed();
-    if (key.strText.isEmpty())
-        return key;
+    // toDouble skips blanks itself; a number needs no copy of its text.
     bool bNumber = false;
-    key.dValue = key.strText.toDouble(&bNumber);
+    key.dValue = strCell.toDouble(&bNumber);
     // "nan" and "inf" read as numbers but have no place among them.
-    key.kind = bNumber && qIsFinite(key.dValue) ? SortKey::Number : SortKey::Text;
+    if (bNumber && qIsFinite(key.dValue)) {
+        key.kind = SortKey::Number;
+        return key;
+    }
+    key.strText = strCell.trimmed();
+    key.kind = key.strText.isEmpty() ? SortKey::Empty : SortKey::Text;
     return key;
 }
 
@@ -185,6 +188,7 @@ void VelNormTableModel::dropConditions()
 void VelNormTableModel::dropOrder()
 {
     m_order.clear();
+    m_bOrderOfShownOnly = false;
     m_nSortColumn = -1;
     m_sortOrder = Qt::AscendingOrder;
 }
@@ -197,29 +201,82 @@ int VelNormTableModel::sourceRow(int nRow) const
 void VelNormTableModel::setDesignationFilter(const QString& strText)
 {
     m_strDesignationFilter = strText;
+    sortAllRows();
     showRows();
 }
 
 void VelNormTableModel::setRowFilter(RowPredicate predicate)
 {
     m_rowFilter = std::move(predicate);
+    sortAllRows();
     showRows();
+}
+
+void VelNormTableModel::sortAllRows()
+{
+    if (m_bOrderOfShownOnly)
+        orderBy(m_nSortColumn, m_sortOrder);
 }
 
 void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
 {
+    orderBy(nColumn, order);
+    showRows();
+}
+
+void VelNormTableModel::setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order)
+{
+    m_strDesignationFilter.clear();
+    m_rowFilter = std::move(predicate);
     if (nColumn < 0 || nColumn >= columnCount()) {
-        restoreStandardOrder();
+        dropOrder();
+        showRows();
         return;
     }
+    // Filtered first, then only the rows that pass are sorted (a query keeps few of
+    // a large table); the rows left out follow in catalogue order, and the next
+    // change of a filter alone sorts every row again.
+    m_bOwnReset = true;
+    beginResetModel();
+    QVector<int> passed;
+    QVector<int> leftOut;
+    passed.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i)
+        (!m_rowFilter || m_rowFilter(m_rows.at(i)) ? passed : leftOut).append(i);
+    m_shown = sortedRows(passed, nColumn, order);
+    m_order = m_shown + leftOut;
+    m_bOrderOfShownOnly = true;
+    m_nSortColumn = nColumn;
+    m_sortOrder = order;
+    endResetModel();
+    m_bOwnReset = false;
+}
+
+void VelNormTableModel::orderBy(int nColumn, Qt::SortOrder order)
+{
+    if (nColumn < 0 || nColumn >= columnCount()) {
+        dropOrder();
+        return;
+    }
+    QVector<int> rows(m_rows.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    m_order = sortedRows(rows, nColumn, order);
+    m_bOrderOfShownOnly = false;
+    m_nSortColumn = nColumn;
+    m_sortOrder = order;
+}
+
+QVector<int> VelNormTableModel::sortedRows(QVector<int> rows, int nColumn, Qt::SortOrder order) const
+{
     QVector<SortKey> keys;
-    keys.reserve(m_rows.size());
-    for (const QStringList& values : qAsConst(m_rows))
-        keys.append(sortKey(values.value(nColumn)));
-    m_order.resize(m_rows.size());
-    std::iota(m_order.begin(), m_order.end(), 0);
+    keys.reserve(rows.size());
+    for (const int nRow : qAsConst(rows))
+        keys.append(sortKey(m_rows.at(nRow).value(nColumn)));
+    // Positions in rows are sorted, so that the keys are read by position.
+    QVector<int> positions(rows.size());
+    std::iota(positions.begin(), positions.end(), 0);
     const bool bDescending = order == Qt::DescendingOrder;
-    std::stable_sort(m_order.begin(), m_order.end(), [&keys, bDescending](int a, int b) {
+    std::stable_sort(positions.begin(), positions.end(), [&keys, bDescending](int a, int b) {
         const SortKey& keyA = keys.at(a);
         const SortKey& keyB = keys.at(b);
         // Kinds keep their place in both directions; only values within a kind turn round.
@@ -228,9 +285,11 @@ void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
         const int nOrder = compareKeys(keyA, keyB);
         return bDescending ? nOrder > 0 : nOrder < 0;
     });
-    m_nSortColumn = nColumn;
-    m_sortOrder = order;
-    showRows();
+    QVector<int> sorted;
+    sorted.reserve(rows.size());
+    for (const int nPosition : qAsConst(positions))
+        sorted.append(rows.at(nPosition));
+    return sorted;
 }
 
 void VelNormTableModel::restoreStandardOrder()

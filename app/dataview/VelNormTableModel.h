@@ -59,6 +59,9 @@ public:
     // ("I20a" before "I100"); empty cells last, in either direction. A column outside
     // the table restores the standard order.
     void sortBy(int nColumn, Qt::SortOrder order);
+    // The row filter and the order at once, with one reset; no designation filter.
+    // A column outside the table gives the standard order.
+    void setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order);
     void restoreStandardOrder();
     // Every row in catalogue order, with one reset; none when that is what shows.
     void clearConditions();
@@ -71,6 +74,9 @@ private:
     void clearStore();
     void dropConditions();
     void dropOrder();
+    void orderBy(int nColumn, Qt::SortOrder order);
+    QVector<int> sortedRows(QVector<int> rows, int nColumn, Qt::SortOrder order) const;
+    void sortAllRows();
     void rebuildShownRows();
     void showRows();
 
@@ -83,4 +89,6 @@ private:
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_bOwnReset = false;
+    // m_order sorts only the rows shown by setRowFilterAndOrder, the others follow.
+    bool m_bOrderOfShownOnly = false;
 };

@@ -1,5 +1,6 @@
 #include "VelSMDataViewWidgetSearch.h"
 
+#include "SearchText.h"
 #include "VelSMCustomButton.h"
 #include "VelSMDataViewSearchResultWidget.h"
 #include "VelSMLineEdit.h"
@@ -10,6 +11,7 @@
 namespace {
 
 const QString kHighlightEnd = QStringLiteral("</font>");
+const int kMaxEntries = 10;
 
 // Only the hint is grey; what the user typed shows in the normal text colour.
 QString boxStyleSheet(bool bShowsHint)
@@ -73,19 +75,84 @@ void VelSMDataViewWidgetSearch::loadVocabulary()
     }
 }
 
+const DesignationIndex& VelSMDataViewWidgetSearch::designationIndex()
+{
+    if (!m_bDesignationsLoaded)
+        loadDesignations();
+    return m_designations;
+}
+
+void VelSMDataViewWidgetSearch::loadDesignations()
+{
+    m_bDesignationsLoaded = true;
+    // Families in the order of the vocabulary, which is the order the navigation shows.
+    QList<DesignationSet> sets;
+    m_pDataMgr->getDesignationList(sets);
+    for (const SubTypeInfo& subType : qAsConst(m_vocabulary)) {
+        for (const DesignationSet& set : qAsConst(sets)) {
+            if (set.subTypeId != subType.id)
+                continue;
+            DesignationIndex::Family family;
+            family.nSectionId = set.sectionId;
+            family.nSubTypeId = set.subTypeId;
+            family.strName = subType.name;
+            family.marksBefore = set.marksBefore;
+            family.marksAfter = set.marksAfter;
+            family.designations = set.designations;
+            m_designations.addFamily(family);
+            break;
+        }
+    }
+}
+
+void VelSMDataViewWidgetSearch::showText(const QString& strText)
+{
+    m_bQuiet = true;
+    m_pLineEdit->setText(strText);
+    m_bQuiet = false;
+}
+
+QString VelSMDataViewWidgetSearch::designationEntry(const DesignationIndex::Match& match, const QString& strTyped)
+{
+    const DesignationIndex::Family& family = m_designations.family(match.nFamily);
+    const QString& strDesignation = family.designations.at(match.nRow);
+    const QString& strKey = m_designations.key(match.nFamily, match.nRow);
+    int nStart = -1;
+    int nLength = 0;
+    const DesignationIndex::Matcher matcher(strTyped, family.marksBefore, family.marksAfter);
+    QString strEntry;
+    // The key has one character for each of the designation's unless it held blanks or
+    // letters that fold to two; then the entry shows it untagged.
+    if (strKey.size() == strDesignation.size()
+        && matcher.span(strKey, m_designations.ownPrefix(match.nFamily, match.nRow), &nStart, &nLength))
+        strEntry = strDesignation.left(nStart).toHtmlEscaped() + QStringLiteral("<font color=green>")
+            + strDesignation.mid(nStart, nLength).toHtmlEscaped() + kHighlightEnd
+            + strDesignation.mid(nStart + nLength).toHtmlEscaped();
+    else
+        strEntry = strDesignation.toHtmlEscaped();
+    return strEntry + QStringLiteral(" · ") + family.strName.toHtmlEscaped();
+}
+
 void VelSMDataViewWidgetSearch::onSearchResultItemMenuShow()
 {
     m_pResultWidget->setCurrentRow(-1);
     m_pResultWidget->hide();
     m_matches.clear();
+    m_designationMatches.clear();
+    m_nNameMatches = 0;
     const QString strText = m_pLineEdit->text();
-    if (strText.isEmpty())
+    if (strText.isEmpty() || m_bQuiet)
         return;
     for (const SubTypeInfo& subType : qAsConst(m_vocabulary)) {
         if (subType.name.contains(strText, Qt::CaseInsensitive))
             m_matches.append(subType.name);
     }
-    if (m_matches.isEmpty())
+    m_nNameMatches = m_matches.size();
+    // Designations fill what the names leave of the list's rows; conditions name none.
+    if (m_nNameMatches < kMaxEntries && strText != VelSMLineEdit::searchHint()
+        && SearchText(strText).kind() == SearchText::Kind::Designation)
+        m_designationMatches = designationIndex().find(strText, kMaxEntries - m_nNameMatches);
+    if (m_matches.isEmpty() && m_designationMatches.isEmpty())
         return;
     m_strHighlightPrefix = QStringLiteral("<font color=green>");
     for (QString& strMatch : m_matches) {
@@ -93,6 +160,8 @@ void VelSMDataViewWidgetSearch::onSearchResultItemMenuShow()
         strMatch.insert(p + strText.length(), kHighlightEnd);
         strMatch.insert(p, m_strHighlightPrefix);
     }
+    for (const DesignationIndex::Match& match : qAsConst(m_designationMatches))
+        m_matches.append(designationEntry(match, strText));
     m_pResultWidget->setResultItems(m_matches);
     m_pResultWidget->setFixedWidth(width());
     m_pResultWidget->raise();
@@ -116,6 +185,15 @@ void VelSMDataViewWidgetSearch::slotSetSearchItem()
 
 void VelSMDataViewWidgetSearch::onItemClicked(QString strItemText)
 {
+    const int nDesignation = m_matches.indexOf(strItemText) - m_nNameMatches;
+    if (nDesignation >= 0 && nDesignation < m_designationMatches.size()) {
+        const DesignationIndex::Match match = m_designationMatches.at(nDesignation);
+        const DesignationIndex::Family& family = m_designations.family(match.nFamily);
+        const QString strDesignation = family.designations.at(match.nRow);
+        showText(strDesignation);
+        emit sigJumpToDesignation(family.nSectionId, family.nSubTypeId, strDesignation);
+        return;
+    }
     QString strName = strItemText;
     if (!m_strHighlightPrefix.isEmpty())
         strName.remove(m_strHighlightPrefix, Qt::CaseSensitive);

@@ -1,9 +1,12 @@
 #include "VelTableView.h"
 
+#include "TableText.h"
 #include "VelNormTableModel.h"
 #include "VelTableCellDelegate.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,6 +14,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtMath>
@@ -72,10 +76,36 @@ int cellPadding(const QWidget* pView)
 VelTableView::VelTableView(QWidget* parent)
     : QTableView(parent)
     , m_pFrozenView(new QTableView(this))
+    , m_pCopyCellAction(new QAction(QStringLiteral("复制单元格"), this))
+    , m_pCopyRowAction(new QAction(QStringLiteral("复制整行"), this))
+    , m_pCopyTableAction(new QAction(QStringLiteral("复制整表"), this))
+    , m_pExportAction(new QAction(QStringLiteral("导出CSV…"), this))
 {
+<<<<<<< HEAD
     auto* pDelegate = new VelTableCellDelegate(this);
     setItemDelegate(pDelegate);
     m_pFrozenView->setItemDelegate(pDelegate);
+=======
+    // The keys act through keyPressEvent; the menu shows them.
+    m_pCopyCellAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    m_pCopyRowAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    for (QAction* pAction : contextActions())
+        pAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_pCopyCellAction, &QAction::triggered, this, [this] {
+        copyCurrentCell();
+        emit sigCopied();
+    });
+    connect(m_pCopyRowAction, &QAction::triggered, this, [this] {
+        copyCurrentRow();
+        emit sigCopied();
+    });
+    connect(m_pCopyTableAction, &QAction::triggered, this, [this] {
+        copyShownRows();
+        emit sigCopied();
+    });
+    connect(m_pExportAction, &QAction::triggered, this, &VelTableView::sigExportRequested);
+
+>>>>>>> main
     m_pFrozenView->setFocusPolicy(Qt::NoFocus);
     m_pFrozenView->setFrameShape(QFrame::NoFrame);
     m_pFrozenView->verticalHeader()->hide();
@@ -175,8 +205,11 @@ QModelIndex VelTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
 {
     const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
     // A key that leads into the frozen column (Home, or Left from column 1) also
-    // brings back the columns beside it; a click there keeps what is in sight.
-    if (next.isValid() && next.column() == 0 && (cursorAction == MoveHome || currentIndex().column() != 0))
+    // brings back the columns beside it; a click there keeps what is in sight. Without
+    // a current cell no key moved: the item view asks for the first cell when the table
+    // takes the focus, also from a click on a column header, which must not scroll.
+    if (next.isValid() && next.column() == 0 && currentIndex().isValid()
+        && (cursorAction == MoveHome || currentIndex().column() != 0))
         horizontalScrollBar()->setValue(0);
     return next;
 }
@@ -319,6 +352,11 @@ bool VelTableView::eventFilter(QObject* pWatched, QEvent* event)
             break;
         case QEvent::ToolTip:
             return showToolTip(event, cellToolTip(m_pFrozenView->indexAt(static_cast<QHelpEvent*>(event)->pos())));
+        case QEvent::ContextMenu: {
+            const auto* pMenuEvent = static_cast<QContextMenuEvent*>(event);
+            showContextMenuAt(m_pFrozenView->indexAt(pMenuEvent->pos()), pMenuEvent->globalPos());
+            return true;
+        }
         default:
             break;
         }
@@ -340,6 +378,85 @@ void VelTableView::copyCurrentCell()
     QGuiApplication::clipboard()->setText(model()->data(index, Qt::DisplayRole).toString(), QClipboard::Clipboard);
 }
 
+void VelTableView::copyCurrentRow()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !model())
+        return;
+    QGuiApplication::clipboard()->setText(
+        TableText::tabSeparated(headerLabels(), { rowTexts(index.row()) }), QClipboard::Clipboard);
+}
+
+void VelTableView::copyShownRows()
+{
+    if (!model())
+        return;
+    QGuiApplication::clipboard()->setText(TableText::tabSeparated(headerLabels(), shownRows()), QClipboard::Clipboard);
+}
+
+QStringList VelTableView::headerLabels() const
+{
+    QStringList labels;
+    for (int c = 0; model() && c < model()->columnCount(); ++c)
+        labels.append(model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    return labels;
+}
+
+QStringList VelTableView::rowTexts(int nRow) const
+{
+    QStringList texts;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        texts.append(model()->index(nRow, c).data(Qt::DisplayRole).toString());
+    return texts;
+}
+
+QVector<QStringList> VelTableView::shownRows() const
+{
+    QVector<QStringList> rows;
+    for (int r = 0; model() && r < model()->rowCount(); ++r) {
+        if (!isRowHidden(r))
+            rows.append(rowTexts(r));
+    }
+    return rows;
+}
+
+QList<QAction*> VelTableView::contextActions() const
+{
+    return { m_pCopyCellAction, m_pCopyRowAction, m_pCopyTableAction, m_pExportAction };
+}
+
+void VelTableView::updateActions()
+{
+    const bool bCell = currentIndex().isValid();
+    const bool bRows = model() && model()->rowCount() > 0;
+    m_pCopyCellAction->setEnabled(bCell);
+    m_pCopyRowAction->setEnabled(bCell);
+    m_pCopyTableAction->setEnabled(bRows);
+    m_pExportAction->setEnabled(bRows);
+}
+
+void VelTableView::showContextMenu(const QPoint& globalPos)
+{
+    updateActions();
+    QMenu::exec(contextActions(), globalPos, nullptr, this);
+}
+
+void VelTableView::showContextMenuAt(const QModelIndex& index, const QPoint& globalPos)
+{
+    // The cell under the right button becomes current, as under the left one.
+    if (index.isValid())
+        setCurrentIndex(index);
+    showContextMenu(globalPos);
+}
+
+void VelTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex index = event->reason() == QContextMenuEvent::Mouse
+        ? indexAt(viewport()->mapFromGlobal(event->globalPos()))
+        : QModelIndex();
+    showContextMenuAt(index, event->globalPos());
+}
+
 void VelTableView::mouseMoveEvent(QMouseEvent* event)
 {
     Q_UNUSED(event)
@@ -349,8 +466,12 @@ void VelTableView::keyPressEvent(QKeyEvent* event)
 {
     // The tip announces a copy for every Ctrl+C, also with further modifiers, while the
     // item view's own copy answers only the plain sequence: copy here for all of them.
+    // With Shift the row goes, with its header labels, as a spreadsheet pastes it.
     if (event->key() == Qt::Key_C && event->modifiers().testFlag(Qt::ControlModifier)) {
-        copyCurrentCell();
+        if (event->modifiers().testFlag(Qt::ShiftModifier))
+            copyCurrentRow();
+        else
+            copyCurrentCell();
         emit sigCopyKeyPressed();
         event->accept();
         return;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QTableView>
+#include <QVector>
+
+class QAction;
 
 // The normative table: single cells, no dragging of the selection, Ctrl+C copies
-// the current cell.
+// the current cell, Ctrl+Shift+C its row with the header labels. Its context
+// menu copies the cell, the row or every shown row for a spreadsheet, or asks
+// for a CSV export of the shown rows (sigExportRequested).
 //
 // The first column (the designation) is frozen: a second view over the same model
 // and selection lies over the table's left edge and shows only that column. It
@@ -51,14 +56,33 @@ public:
     // Puts exactly the current cell's display text on the clipboard; nothing
     // happens without a current cell.
     void copyCurrentCell();
+    // The header labels and the current row, tab-separated (TableText); nothing
+    // without a current cell.
+    void copyCurrentRow();
+    // The header labels and every shown row.
+    void copyShownRows();
+
+    // The model's horizontal header labels and the display texts of the rows the
+    // table shows, in the order it shows them.
+    QStringList headerLabels() const;
+    QVector<QStringList> shownRows() const;
+
+    // The context menu's entries, in menu order: 复制单元格, 复制整行, 复制整表, 导出CSV….
+    QList<QAction*> contextActions() const;
+    // Opens the context menu at globalPos, its entries enabled as they apply.
+    void showContextMenu(const QPoint& globalPos);
 
 signals:
     void sigCopyKeyPressed();
+    // A context-menu entry put text on the clipboard.
+    void sigCopied();
+    void sigExportRequested();
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
@@ -69,8 +93,15 @@ private:
     void updateFrozenGeometry();
     int textWidth(const QString& strText) const;
     bool showToolTip(QEvent* event, const QString& strText);
+    QStringList rowTexts(int nRow) const;
+    void updateActions();
+    void showContextMenuAt(const QModelIndex& index, const QPoint& globalPos);
 
     QTableView* m_pFrozenView = nullptr;
+    QAction* m_pCopyCellAction = nullptr;
+    QAction* m_pCopyRowAction = nullptr;
+    QAction* m_pCopyTableAction = nullptr;
+    QAction* m_pExportAction = nullptr;
     // The model's number of columns when the frozen view last hid all but the first.
     int m_nFrozenColumns = -1;
 };

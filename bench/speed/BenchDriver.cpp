@@ -56,7 +56,7 @@ bool BenchDriver::parse(const QStringList& arguments, Options* pOptions, QString
         }
         if (!bNumber) {
             *pError = QStringLiteral("usage: bench_speed [ROUNDS] [--rows N,N...] [--budget SECONDS] "
-                                     "[--only tables,calculate,trace,startup]");
+                                     "[--only tables,search,calculate,trace,startup]");
             return false;
         }
     }
@@ -186,6 +186,13 @@ int BenchDriver::run()
         printLine(QString());
         if (strPart == QLatin1String("tables")) {
             bDone = runTables() && bDone;
+        } else if (strPart == QLatin1String("search")) {
+            // From a staged directory, as the tables: no trace library beside it.
+            const QString strProgram = stageProgramDir(QStringLiteral("stage-search"), 0);
+            bDone = !strProgram.isEmpty()
+                && runWorker(strProgram, { QStringLiteral("--worker"), strPart, strRounds },
+                    QStringLiteral("the searches on the catalogue"))
+                && bDone;
         } else if (strPart == QLatin1String("calculate")) {
             bDone = runWorker(strSelf, { QStringLiteral("--worker"), strPart, strManyRounds }, strPart) && bDone;
         } else if (strPart == QLatin1String("trace")) {

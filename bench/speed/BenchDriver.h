@@ -17,8 +17,8 @@ public:
         int nRounds = 21;
         QVector<int> generatedRows { 10000, 100000 };
         double dBudgetSeconds = 60;
-        QStringList parts { QStringLiteral("tables"), QStringLiteral("calculate"), QStringLiteral("trace"),
-            QStringLiteral("startup") };
+        QStringList parts { QStringLiteral("tables"), QStringLiteral("search"), QStringLiteral("calculate"),
+            QStringLiteral("trace"), QStringLiteral("startup") };
     };
 
     // False (with the message in *pError) for arguments it does not know.

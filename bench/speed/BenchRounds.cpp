@@ -34,6 +34,16 @@ double BenchRounds::median(std::vector<double> samples)
     return samples.size() % 2 ? samples[nMiddle] : (samples[nMiddle - 1] + samples[nMiddle]) / 2;
 }
 
+void BenchRounds::untilSettled(const std::function<void()>& call, double* pCall, double* pSettled)
+{
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    *pCall = double(timer.nsecsElapsed()) / 1000.0;
+    settle();
+    *pSettled = double(timer.nsecsElapsed()) / 1000.0;
+}
+
 void BenchRounds::settle()
 {
     QAbstractEventDispatcher* pDispatcher = QAbstractEventDispatcher::instance();

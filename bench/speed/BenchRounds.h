@@ -21,4 +21,8 @@ double median(std::vector<double> samples);
 // paints they cause) until the event loop is idle.
 void settle();
 
+// Microseconds call takes, in *pCall, and until the window has laid out and
+// painted what it changed (settle), in *pSettled.
+void untilSettled(const std::function<void()>& call, double* pCall, double* pSettled);
+
 } // namespace BenchRounds

@@ -187,12 +187,7 @@ private:
     void measure(const std::function<void()>& call, double* pCall, double* pPainted)
     {
         m_pPaints->reset();
-        QElapsedTimer timer;
-        timer.start();
-        call();
-        *pCall = double(timer.nsecsElapsed()) / 1000.0;
-        BenchRounds::settle();
-        *pPainted = double(timer.nsecsElapsed()) / 1000.0;
+        BenchRounds::untilSettled(call, pCall, pPainted);
     }
 
     static void record(Samples* pSamples, bool bCount, double dFloor, double dCall, double dPainted)

@@ -1,10 +1,12 @@
 // bench_speed [ROUNDS] [--rows N,N...] [--budget SECONDS] [--only PARTS]
 // The speed of the program against floors measured in the same run: table
-// load, search and clearing (on the catalogue and on generated tables),
+// load, search and clearing (on the catalogue and on generated tables), the
+// designation search on a keystroke and a property query with its sort,
 // calculate, the search's usage event, start-up and its peak memory. It prints
 // every figure with its goal; it fails only when a part could not be measured.
 #include "BenchDriver.h"
 #include "CalculateBench.h"
+#include "SearchBench.h"
 #include "StartupBench.h"
 #include "TableBench.h"
 #include "TraceBench.h"
@@ -38,6 +40,8 @@ int runWorker(int argc, char* argv[])
     QApplication app(argc, argv);
     if (strPart == QLatin1String("table"))
         return TableBench::run(nRounds, arguments.value(1).toDouble());
+    if (strPart == QLatin1String("search"))
+        return SearchBench::run(nRounds);
     if (strPart == QLatin1String("calculate"))
         return CalculateBench::run(nRounds);
     std::fprintf(stderr, "no worker called %s\n", argv[2]);

@@ -78,3 +78,12 @@ CREATE TABLE WELDRULES (
     MESSAGE TEXT NOT NULL,
     "ORDER" INTEGER NOT NULL
 );
+
+-- Marks of engineering drawings that name a profile sub-type's family before a
+-- size ("I20a", "[20a", "L50×5", "D219×8", "-50×5") or after it ("20a#"). The
+-- quick search understands them and drops them.
+CREATE TABLE DRAWINGMARKS (
+    SUBTYPEID INTEGER NOT NULL,
+    MARK TEXT NOT NULL,
+    PLACE TEXT NOT NULL CHECK (PLACE IN ('BEFORE', 'AFTER'))
+);

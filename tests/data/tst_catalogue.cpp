@@ -123,6 +123,7 @@ private slots:
     void meanings();
     void tableRowsBelongToTheirSections();
     void relatedWelds();
+    void designations();
 
 private:
     VelCommonIntf* m_pIntf = nullptr;
@@ -372,6 +373,59 @@ void TestCatalogue::relatedWelds()
     for (auto it = firstWeld.cbegin(); it != firstWeld.cend(); ++it)
         QCOMPARE(m_pIntf->getWeldIdByBarId(it.key()), it.value());
     QCOMPARE(catcher.texts(), QStringList());
+}
+
+// The quick search's index: every profile sub-type once, with each of its rows'
+// designations, none twice (a chosen designation selects one row), and drawing
+// marks only of profile sub-types.
+void TestCatalogue::designations()
+{
+    QHash<int, int> types;
+    QHash<int, QString> tables;
+    for (const SectionRow& row : sectionRows()) {
+        types.insert(row.nId, row.nType);
+        tables.insert(row.nId, row.strNormTable);
+    }
+    QHash<int, int> sectionOfProfile;
+    for (const SubTypeRow& row : subTypeRows()) {
+        if (types.value(row.nSectionId) == 1)
+            sectionOfProfile.insert(row.nId, row.nSectionId);
+    }
+    ModalBoxCatcher catcher;
+    const QJsonArray sets = m_pIntf->getDesignationList();
+    QCOMPARE(catcher.texts(), QStringList());
+    QSet<int> seen;
+    int nDesignations = 0;
+    for (const QJsonValue& value : sets) {
+        const QJsonObject set = value.toObject();
+        const int nSubType = set.value(QStringLiteral("subTypeId")).toInt();
+        QVERIFY2(
+            sectionOfProfile.contains(nSubType) && !seen.contains(nSubType), qPrintable(QString::number(nSubType)));
+        seen.insert(nSubType);
+        QCOMPARE(set.value(QStringLiteral("sectionId")).toInt(), sectionOfProfile.value(nSubType));
+        QSqlQuery count = inspect(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SUBTYPEID = %2")
+                                      .arg(tables.value(sectionOfProfile.value(nSubType)))
+                                      .arg(nSubType));
+        QVERIFY(count.next());
+        const QJsonArray designations = set.value(QStringLiteral("designations")).toArray();
+        QCOMPARE(designations.size(), count.value(0).toInt());
+        QVERIFY2(!designations.isEmpty(), qPrintable(QString::number(nSubType)));
+        QSet<QString> texts;
+        for (const QJsonValue& designation : designations) {
+            const QString strDesignation = designation.toString();
+            QVERIFY2(!strDesignation.isEmpty() && strDesignation == strDesignation.trimmed()
+                    && !strDesignation.contains(QLatin1Char(' ')) && !texts.contains(strDesignation.toCaseFolded()),
+                qPrintable(QStringLiteral("%1: %2").arg(nSubType).arg(strDesignation)));
+            texts.insert(strDesignation.toCaseFolded());
+        }
+        nDesignations += designations.size();
+    }
+    QCOMPARE(seen.size(), sectionOfProfile.size());
+    QVERIFY(nDesignations > 2000);
+    QSqlQuery marks = inspect(QStringLiteral("SELECT SUBTYPEID, MARK FROM DRAWINGMARKS"));
+    while (marks.next())
+        QVERIFY2(sectionOfProfile.contains(marks.value(0).toInt()) && !marks.value(1).toString().trimmed().isEmpty(),
+            qPrintable(marks.value(0).toString()));
 }
 
 TESSALY_STAGED_TEST_MAIN(TestCatalogue)

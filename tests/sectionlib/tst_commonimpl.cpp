@@ -82,6 +82,36 @@ INSERT INTO BARTOWELD VALUES (10, 2);
 INSERT INTO BARTOWELD VALUES (12, 2);
 )SQL";
 
+// Two profile categories with their tables, a welded item (never listed), a
+// sub-type whose table is missing and one whose first column is not a column.
+const char* const kDesignations = R"SQL(
+CREATE TABLE T1 (SUBTYPEID INTEGER, DESIG TEXT, h TEXT);
+CREATE TABLE T2 (SUBTYPEID INTEGER, DESIG TEXT, b TEXT);
+INSERT INTO T1 VALUES (100, '20a', '200'), (101, '10', '100'), (100, '20b', '200'), (100, '22a', '220');
+INSERT INTO T2 VALUES (103, '50×5', '50');
+INSERT INTO SECTIONTABLE VALUES (1, 0, 'H型钢', 2, '/icons/h.png', 4, '/s/h.png', 'T1');
+INSERT INTO SECTIONTABLE VALUES (10, 1, '工字钢', 1, '/icons/i.png', 4, '/s/i.png', 'T1');
+INSERT INTO SECTIONTABLE VALUES (12, 1, '扁钢', 3, '/icons/u.png', 4, NULL, 'T2');
+INSERT INTO SECTIONTABLE VALUES (13, 1, '无表', 4, '/icons/x.png', 4, NULL, 'MISSING');
+INSERT INTO SUBTYPES VALUES (100, 10, '热轧工字钢', 2, 'DESIG,h', NULL);
+INSERT INTO SUBTYPES VALUES (101, 10, '轻型工字钢', 1, 'DESIG', NULL);
+INSERT INTO SUBTYPES VALUES (103, 12, '热轧扁钢', 1, 'DESIG,b', NULL);
+INSERT INTO SUBTYPES VALUES (104, 13, '无表', 1, 'DESIG', NULL);
+INSERT INTO SUBTYPES VALUES (105, 12, '错列', 2, 'NAME,b', NULL);
+INSERT INTO SUBTYPES VALUES (9, 1, '焊接', 1, 'DESIG', NULL);
+INSERT INTO DRAWINGMARKS VALUES (100, 'I', 'BEFORE'), (100, '#', 'AFTER'), (100, '工', 'BEFORE');
+INSERT INTO DRAWINGMARKS VALUES (103, '-', 'BEFORE'), (9, 'H', 'BEFORE');
+)SQL";
+
+QJsonObject designationSet(
+    int nSection, int nSubType, const QStringList& before, const QStringList& after, const QStringList& designations)
+{
+    return QJsonObject { { QStringLiteral("sectionId"), nSection }, { QStringLiteral("subTypeId"), nSubType },
+        { QStringLiteral("marksBefore"), QJsonArray::fromStringList(before) },
+        { QStringLiteral("marksAfter"), QJsonArray::fromStringList(after) },
+        { QStringLiteral("designations"), QJsonArray::fromStringList(designations) } };
+}
+
 } // namespace
 
 class TestCommonImpl : public QObject
@@ -105,6 +135,9 @@ private slots:
     void unopenableDatabase();
     void interfaceTwice();
     void reopenedQuietly();
+    void designationList();
+    void designationListFails_data();
+    void designationListFails();
     void connectionKeptWhileFileUnchanged_data();
     void connectionKeptWhileFileUnchanged();
 
@@ -372,6 +405,39 @@ void TestCommonImpl::reopenedQuietly()
     QCOMPARE(json(profiles), json({ section(30, QStringLiteral("角钢"), 1, QStringLiteral("/icons/l.png"), 4) }));
     QCOMPARE(g_messages, QStringList());
     QCOMPARE(catcher.texts(), QStringList());
+}
+
+// Profile sub-types only, in row order, rows in table order; the first shown
+// column is the designation; the marks of their places only.
+void TestCommonImpl::designationList()
+{
+    writeCatalogue(QString::fromUtf8(kDesignations));
+    ModalBoxCatcher catcher;
+    const QJsonArray expected { designationSet(10, 100, { QStringLiteral("I"), QStringLiteral("工") },
+                                    { QStringLiteral("#") },
+                                    { QStringLiteral("20a"), QStringLiteral("20b"), QStringLiteral("22a") }),
+        designationSet(10, 101, {}, {}, { QStringLiteral("10") }),
+        designationSet(12, 103, { QStringLiteral("-") }, {}, { QStringLiteral("50×5") }),
+        designationSet(13, 104, {}, {}, {}), designationSet(12, 105, {}, {}, {}) };
+    QCOMPARE(json(m_pIntf->getDesignationList()), json(expected));
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void TestCommonImpl::designationListFails_data()
+{
+    QTest::addColumn<QString>("strSql");
+    QTest::newRow("no drawing marks") << QStringLiteral("DROP TABLE DRAWINGMARKS;");
+    QTest::newRow("no sub-types") << QStringLiteral("DROP TABLE SUBTYPES;");
+    QTest::newRow("no categories") << QStringLiteral("DROP TABLE SECTIONTABLE;");
+}
+
+void TestCommonImpl::designationListFails()
+{
+    QFETCH(QString, strSql);
+    writeCatalogue(QString::fromUtf8(kDesignations) + strSql);
+    ModalBoxCatcher catcher;
+    QCOMPARE(m_pIntf->getDesignationList().size(), 0);
+    QCOMPARE(catcher.texts(), QStringList { QStringLiteral("load designations error") });
 }
 
 void TestCommonImpl::connectionKeptWhileFileUnchanged_data()

@@ -172,3 +172,44 @@ VelHanJieWidget* FakeCommonIntf::createSectionImage(QWidget* pParent)
 {
     return new Picture(this, pParent);
 }
+
+void FakeCommonIntf::setDrawingMarks(int nSubTypeID, const QStringList& marksBefore, const QStringList& marksAfter)
+{
+    m_marks.insert(nSubTypeID, qMakePair(marksBefore, marksAfter));
+}
+
+void FakeCommonIntf::setColumnIdentifiers(int nSubTypeID, const QStringList& identifiers)
+{
+    QSqlQuery query(QSqlDatabase::database(m_strConnection));
+    for (int i = 0; i < identifiers.size(); ++i)
+        query.exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN C%2 TO \"%3\"")
+                       .arg(tableName(nSubTypeID))
+                       .arg(i)
+                       .arg(identifiers.at(i)));
+}
+
+QJsonArray FakeCommonIntf::getDesignationList()
+{
+    ++m_nDesignationListCalls;
+    QJsonArray records;
+    for (const QJsonObject& section : m_sections[1]) {
+        const int nSectionID = section.value(QStringLiteral("id")).toInt();
+        for (const QJsonValue& subType : m_subTypes.value(nSectionID)) {
+            const int nSubTypeID = subType.toObject().value(QStringLiteral("id")).toInt();
+            QJsonArray designations;
+            if (m_labels.contains(nSubTypeID)) {
+                QSqlQuery query(QSqlDatabase::database(m_strConnection));
+                query.exec(QStringLiteral("SELECT * FROM %1").arg(tableName(nSubTypeID)));
+                while (query.next())
+                    designations.append(query.value(0).toString());
+            }
+            const QPair<QStringList, QStringList> marks = m_marks.value(nSubTypeID);
+            records.append(
+                QJsonObject { { QStringLiteral("sectionId"), nSectionID }, { QStringLiteral("subTypeId"), nSubTypeID },
+                    { QStringLiteral("marksBefore"), QJsonArray::fromStringList(marks.first) },
+                    { QStringLiteral("marksAfter"), QJsonArray::fromStringList(marks.second) },
+                    { QStringLiteral("designations"), designations } });
+        }
+    }
+    return records;
+}

@@ -32,6 +32,13 @@ public:
     void addNormTable(int nSubTypeID, const QStringList& labels, const QList<QStringList>& rows,
         const QString& strRemark = QString(), const QStringList& meanings = QStringList());
     void setWeldId(int nBarID, int nWeldID);
+    // The drawing marks of a sub-type's family, before and after a size.
+    void setDrawingMarks(int nSubTypeID, const QStringList& marksBefore, const QStringList& marksAfter);
+    // The column identifiers of a table added before, in column order (the real
+    // library's query names its columns so; the fake's default names are C0, C1, ...).
+    void setColumnIdentifiers(int nSubTypeID, const QStringList& identifiers);
+    // How often getDesignationList was asked.
+    int designationListCalls() const { return m_nDesignationListCalls; }
 
     // The database the tables are read from is closed and opened again, as the
     // real library's picture does when it loads a section.
@@ -49,6 +56,9 @@ public:
     void getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QString& strRemark) override;
     int getWeldIdByBarId(int nBarID) override;
     VelHanJieWidget* createSectionImage(QWidget* pParent) override;
+    // Every profile sub-type, categories in the order they were added: the first
+    // column of its table and its drawing marks.
+    QJsonArray getDesignationList() override;
 
 private:
     class Picture;
@@ -63,6 +73,8 @@ private:
     QMap<int, QStringList> m_meanings;
     QMap<int, QString> m_remarks;
     QMap<int, int> m_weldIds;
+    QMap<int, QPair<QStringList, QStringList>> m_marks;
+    int m_nDesignationListCalls = 0;
     QList<int> m_initialisedSections;
     QJsonArray m_calculation;
     QStringList m_calculatedDensities;

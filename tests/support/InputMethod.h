@@ -10,4 +10,8 @@ namespace InputMethod {
 
 void commit(QWidget* pWidget, const QString& strText);
 
+// The text as key presses, one per character, each carrying its character
+// (so also "×" and Chinese, which QTest::keyClicks cannot type).
+void typeKeys(QWidget* pWidget, const QString& strText);
+
 } // namespace InputMethod

@@ -41,6 +41,15 @@ int main(int argc, char* argv[])
     for (const SubTypeInfo& info : subTypes)
         subJson.append(QJsonObject { { QStringLiteral("name"), info.name }, { QStringLiteral("index"), info.index },
             { QStringLiteral("id"), info.id } });
+    QList<DesignationSet> designationSets { DesignationSet() };
+    pMgr->getDesignationList(designationSets);
+    QStringList designations;
+    for (const DesignationSet& set : qAsConst(designationSets))
+        designations.append(QStringLiteral("%1/%2 %3 %4 %5")
+                                .arg(set.sectionId)
+                                .arg(set.subTypeId)
+                                .arg(set.marksBefore.join(QLatin1Char(',')), set.marksAfter.join(QLatin1Char(',')),
+                                    set.designations.join(QLatin1Char(','))));
     QString strRemark = QStringLiteral("untouched");
     QSqlQueryModel model;
     pMgr->getNormTableData(5, &model, strRemark);
@@ -48,6 +57,7 @@ int main(int argc, char* argv[])
         { QStringLiteral("xingcai"), sectionsJson(xingCai) }, { QStringLiteral("sub"), subJson },
         { QStringLiteral("weld"), pMgr->getWeldIdByBarId(3) }, { QStringLiteral("remark"), strRemark },
         { QStringLiteral("image"), pMgr->createSectionImage(nullptr) != nullptr },
+        { QStringLiteral("designations"), designations.join(QStringLiteral("; ")) },
         { QStringLiteral("sameInstance"), VelSMDataMgr::getInstance() == pMgr } };
     std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;

@@ -70,20 +70,23 @@ void TestDataMgr::loader_data()
     QTest::addColumn<int>("nWeld");
     QTest::addColumn<QString>("strRemark");
     QTest::addColumn<int>("nLoads");
+    QTest::addColumn<QString>("strDesignations");
 
     // Stable by index: equal indexes keep the delivered order; a missing or
     // non-number index is -1 and comes first; numbers truncate toward zero.
     const QString strSorted
         = QStringLiteral("minusPointNine:-2 noIndex:-1 stringIndex:-1 :-1 one:1 twoA:2 twoB:2 pointNine:2 three:3");
     QTest::newRow("no library: empty lists, -1, model and remark untouched")
-        << QString() << QString() << QString() << -1 << QStringLiteral("untouched") << 0;
+        << QString() << QString() << QString() << -1 << QStringLiteral("untouched") << 0 << QString();
     QTest::newRow("broken library file: as without library")
-        << QStringLiteral("garbage") << QString() << QString() << -1 << QStringLiteral("untouched") << 0;
+        << QStringLiteral("garbage") << QString() << QString() << -1 << QStringLiteral("untouched") << 0 << QString();
     QTest::newRow("library without the export: as without library")
-        << QStringLiteral(DOUBLE_NOEXPORT) << QString() << QString() << -1 << QStringLiteral("untouched") << 0;
+        << QStringLiteral(DOUBLE_NOEXPORT) << QString() << QString() << -1 << QStringLiteral("untouched") << 0
+        << QString();
+    // Designation records keep their order; texts only; a record without sub-type is skipped.
     QTest::newRow("library: records read, skipped and sorted; requests forwarded")
         << QStringLiteral(DOUBLE_RECORDS) << strSorted << QStringLiteral("a:1 b:2") << 30
-        << QStringLiteral("remark of 5") << 1;
+        << QStringLiteral("remark of 5") << 1 << QStringLiteral("10/1001 I,工 # 20a,20b; -1/1002   ");
 }
 
 void TestDataMgr::loader()
@@ -94,6 +97,7 @@ void TestDataMgr::loader()
     QFETCH(int, nWeld);
     QFETCH(QString, strRemark);
     QFETCH(int, nLoads);
+    QFETCH(QString, strDesignations);
 
     QJsonObject result;
     QString strStderr;
@@ -104,6 +108,7 @@ void TestDataMgr::loader()
     QCOMPARE(result.value(QStringLiteral("weld")).toInt(), nWeld);
     QCOMPARE(result.value(QStringLiteral("remark")).toString(), strRemark);
     QCOMPARE(result.value(QStringLiteral("image")).toBool(), false);
+    QCOMPARE(result.value(QStringLiteral("designations")).toString(), strDesignations);
     QVERIFY(result.value(QStringLiteral("sameInstance")).toBool());
     // The library's export runs once per process, however often the instance is asked for.
     QCOMPARE(strStderr.count(QStringLiteral("double: getVelCommonIntf")), nLoads);

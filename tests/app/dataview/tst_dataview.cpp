@@ -257,12 +257,22 @@ void TestDataView::noDataHint_data()
     QTest::addColumn<int>("nXingCaiID");
     QTest::addColumn<QString>("strTyped");
     QTest::addColumn<bool>("bWeldText");
+    QTest::addColumn<QString>("strSecondText");
 
-    QTest::newRow("value only in another column, related weld") << 100 << 10 << QStringLiteral("200") << true;
-    QTest::newRow("no related weld: upload message") << 100 << 11 << QStringLiteral("99") << false;
-    QTest::newRow("no category set yet: upload message") << 100 << -1 << QStringLiteral("99") << false;
-    QTest::newRow("empty table, empty search") << 101 << 10 << QString() << true;
-    QTest::newRow("empty table, any search") << 101 << 11 << QStringLiteral("20") << false;
+    const QString strNotRolled = QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试焊接H型钢吧~");
+    QTest::newRow("value only in another column, related weld")
+        << 100 << 10 << QStringLiteral("x200") << true << strNotRolled;
+    QTest::newRow("no related weld: upload message") << 100 << 11 << QStringLiteral("9999") << false << QString();
+    QTest::newRow("no category set yet: upload message") << 100 << -1 << QStringLiteral("9999") << false << QString();
+    QTest::newRow("empty table, empty search") << 101 << 10 << QString() << true << strNotRolled;
+    QTest::newRow("empty table, any search") << 101 << 11 << QStringLiteral("9999") << false << QString();
+    // A designation of another table: the way there instead, and the welded item after it.
+    QTest::newRow("found in another table, related weld")
+        << 100 << 10 << QStringLiteral("s200") << true << QStringLiteral("在长表中找到S200\n或试试焊接H型钢吧~");
+    QTest::newRow("found in another table, no related weld")
+        << 101 << 11 << QStringLiteral("I20") << true << QStringLiteral("在热轧工字钢中找到I20a");
+    QTest::newRow("only contained in another table: not found")
+        << 101 << 11 << QStringLiteral("0a") << false << QString();
 }
 
 void TestDataView::noDataHint()
@@ -271,6 +281,7 @@ void TestDataView::noDataHint()
     QFETCH(int, nXingCaiID);
     QFETCH(QString, strTyped);
     QFETCH(bool, bWeldText);
+    QFETCH(QString, strSecondText);
     if (nXingCaiID != -1)
         m_pView->slotCurrentXingCaiID(nXingCaiID);
     m_pView->slotRelatedHanJieTitle(QStringLiteral("焊接H型钢"));
@@ -284,9 +295,8 @@ void TestDataView::noDataHint()
     QCOMPARE(pSecond->isHidden(), !bWeldText);
     if (bWeldText) {
         // Word joiners (U+2060) keep the name on one line.
-        QCOMPARE(pSecond->toPlainText().remove(QChar(0x2060)),
-            QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试焊接H型钢吧~"));
-        QVERIFY(pSecond->toHtml().contains(QStringLiteral("href=\"###\"")));
+        QCOMPARE(pSecond->toPlainText().remove(QChar(0x2060)), strSecondText);
+        QCOMPARE(pSecond->toHtml().contains(QStringLiteral("href=\"###\"")), strSecondText.endsWith(QLatin1Char('~')));
     } else {
         QCOMPARE(pFirst->toPlainText(),
             QStringLiteral("啊哦~你要搜索的数据暂时没有收录哦，如果您有该数据，可点击此处上传 哦~"));
@@ -433,25 +443,27 @@ void TestDataView::doubleClickCopies()
 void TestDataView::ctrlCCopies_data()
 {
     QTest::addColumn<int>("nModifiers");
-    QTest::addColumn<bool>("bCopies");
-    QTest::newRow("Ctrl+C") << int(Qt::ControlModifier) << true;
-    QTest::newRow("Ctrl+Shift+C") << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
-    QTest::newRow("Ctrl+Alt+C") << int(Qt::ControlModifier | Qt::AltModifier) << true;
-    QTest::newRow("Ctrl+Shift+Alt+C") << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << true;
-    QTest::newRow("Alt+C") << int(Qt::AltModifier) << false;
+    QTest::addColumn<QString>("strCopied");
+    const QString strRow = QStringLiteral("型号\th(mm)\nI25b\t250\n");
+    QTest::newRow("Ctrl+C: the cell") << int(Qt::ControlModifier) << QStringLiteral("250");
+    QTest::newRow("Ctrl+Shift+C: the row with its labels") << int(Qt::ControlModifier | Qt::ShiftModifier) << strRow;
+    QTest::newRow("Ctrl+Alt+C: the cell") << int(Qt::ControlModifier | Qt::AltModifier) << QStringLiteral("250");
+    QTest::newRow("Ctrl+Shift+Alt+C: the row")
+        << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << strRow;
+    QTest::newRow("Alt+C: nothing") << int(Qt::AltModifier) << QString();
 }
 
 void TestDataView::ctrlCCopies()
 {
     QFETCH(int, nModifiers);
-    QFETCH(bool, bCopies);
+    QFETCH(QString, strCopied);
+    const bool bCopies = !strCopied.isEmpty();
     m_pView->loadDisplayData(100);
     m_pTable->setFocus();
     m_pTable->setCurrentIndex(m_pTable->model()->index(2, 1));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(m_pTable, Qt::Key_C, Qt::KeyboardModifiers(nModifiers));
-    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard),
-        bCopies ? QStringLiteral("250") : QStringLiteral("before"));
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), bCopies ? strCopied : QStringLiteral("before"));
     QCOMPARE(tipLabel()->text(), bCopies ? kCopiedTip : kCopyTip);
     m_pTable->setCurrentIndex(m_pTable->model()->index(0, 0));
     QCOMPARE(tipLabel()->text(), kCopyTip);

@@ -42,6 +42,7 @@ private slots:
     void sorted_data();
     void sorted();
     void conditionsCombine();
+    void filterAndOrderAtOnce();
     void newQueryStartsOver();
     void refusedQueryShowsNothing();
     void filterIgnoresCase_data();
@@ -189,6 +190,30 @@ void TestNormTableModel::conditionsCombine()
     QCOMPARE(resets.count(), 1);
     QCOMPARE(model.rowCount(), kRows.size());
     QCOMPARE(model.designationFilter(), QString());
+}
+
+// A property query: its rows, lightest first, in one reset and over any
+// designation filter; a filter changed later sees every row in that order.
+void TestNormTableModel::filterAndOrderAtOnce()
+{
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    model.setDesignationFilter(QStringLiteral("I2"));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.setRowFilterAndOrder(
+        [](const QStringList& values) { return values.value(2).size() == 1 && values.value(2) != QStringLiteral("—"); },
+        1, Qt::DescendingOrder);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(designations(model),
+        (QStringList { QStringLiteral("I20b"), QStringLiteral("I20a"), QStringLiteral("20×3"), QStringLiteral("I9") }));
+    QCOMPARE(model.designationFilter(), QString());
+    QCOMPARE(model.sortColumn(), 1);
+    QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
+    model.setRowFilter(nullptr);
+    QCOMPARE(designations(model), QString::fromUtf8("I20b I20a 20×3 I100 I020 I7 I9").split(QLatin1Char(' ')));
+    model.setRowFilterAndOrder(nullptr, -1, Qt::AscendingOrder);
+    QCOMPARE(designations(model).first(), QStringLiteral("I20a"));
+    QCOMPARE(model.sortColumn(), -1);
 }
 
 void TestNormTableModel::newQueryStartsOver()

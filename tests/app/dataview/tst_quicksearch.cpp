@@ -30,17 +30,6 @@ void fillCatalogue(FakeCommonIntf& library)
         library.addSubType(1102 + i, 11, QStringLiteral("槽钢0%1").arg(i), 2 + i);
 }
 
-// Types text as key presses; QTest::keyClicks only knows Latin keys.
-void typeText(QWidget* pWidget, const QString& strText)
-{
-    for (QChar ch : strText) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(pWidget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(pWidget, &release);
-    }
-}
-
 const QString kGreen = QStringLiteral("<font color=green>");
 const QString kMarked = QStringLiteral("ZClickLabel {background-color: #c4d7ff}");
 const QString kUnmarked = QStringLiteral("ZClickLabel {background-color: white}");
@@ -143,7 +132,7 @@ void TestQuickSearch::matches()
 {
     QFETCH(QString, strTyped);
     QFETCH(QStringList, expectedRows);
-    typeText(m_pLineEdit, strTyped);
+    InputMethod::typeKeys(m_pLineEdit, strTyped);
     QCOMPARE(m_pLineEdit->text(), strTyped); // the first typed character replaces the hint
     m_pLineEdit->setText(strTyped);
     QStringList actual;
@@ -238,7 +227,7 @@ void TestQuickSearch::clickIntoHint()
 {
     QTest::mouseClick(m_pLineEdit, Qt::LeftButton);
     QCOMPARE(m_pLineEdit->text(), QString());
-    typeText(m_pLineEdit, QStringLiteral("20"));
+    InputMethod::typeKeys(m_pLineEdit, QStringLiteral("20"));
     QTest::mouseClick(m_pLineEdit, Qt::LeftButton);
     QCOMPARE(m_pLineEdit->text(), QStringLiteral("20"));
 }
@@ -342,7 +331,7 @@ void TestQuickSearch::typingReplacesHint()
     m_pLineEdit->setText(VelSMLineEdit::searchHint());
     QVERIFY(m_pLineEdit->hasFocus());
 
-    typeText(m_pLineEdit, strTyped);
+    InputMethod::typeKeys(m_pLineEdit, strTyped);
     if (nKey)
         QTest::keyClick(m_pLineEdit, Qt::Key(nKey));
     QCOMPARE(m_pLineEdit->text(), strExpected);

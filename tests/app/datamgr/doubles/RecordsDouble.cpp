@@ -26,6 +26,19 @@ public:
     }
     int getWeldIdByBarId(int nBarID) override { return nBarID * 10; }
     VelHanJieWidget* createSectionImage(QWidget*) override { return nullptr; }
+    QJsonArray getDesignationList() override
+    {
+        const QJsonObject full { { QStringLiteral("sectionId"), 10 }, { QStringLiteral("subTypeId"), 1001 },
+            { QStringLiteral("marksBefore"), QJsonArray { QStringLiteral("I"), 7, QStringLiteral("工") } },
+            { QStringLiteral("marksAfter"), QJsonArray { QStringLiteral("#") } },
+            { QStringLiteral("designations"),
+                QJsonArray { QStringLiteral("20a"), QJsonValue(), QStringLiteral("20b") } } };
+        const QJsonObject bare { { QStringLiteral("subTypeId"), 1002.0 },
+            { QStringLiteral("marksBefore"), QStringLiteral("not a list") } };
+        const QJsonObject noSubType { { QStringLiteral("sectionId"), 10 },
+            { QStringLiteral("designations"), QJsonArray { QStringLiteral("lost") } } };
+        return QJsonArray { full, 42, noSubType, bare };
+    }
 
 private:
     static QJsonObject full(const QString& strName, double dIndex)

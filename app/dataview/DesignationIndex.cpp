@@ -1,0 +1,179 @@
+#include "DesignationIndex.h"
+
+#include "SearchText.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace {
+
+using Level = DesignationIndex::Level;
+
+Level levelIn(QStringView haystack, const QString& strNeedle, int* pPos)
+{
+    const int nPos = int(haystack.indexOf(strNeedle));
+    *pPos = nPos;
+    if (nPos < 0)
+        return Level::None;
+    if (nPos > 0)
+        return Level::Contains;
+    return haystack.size() == strNeedle.size() ? Level::Exact : Level::Prefix;
+}
+
+// The marks in key form, longest first, so that of two marks the longer one is dropped.
+QStringList markKeys(const QStringList& marks)
+{
+    QStringList keys;
+    for (const QString& strMark : marks) {
+        const QString strKey = SearchText::designationKey(strMark);
+        if (!strKey.isEmpty())
+            keys.append(strKey);
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return keys;
+}
+
+} // namespace
+
+DesignationIndex::Matcher::Matcher(
+    const QString& strTyped, const QStringList& marksBefore, const QStringList& marksAfter)
+    : m_strWhole(SearchText::designationKey(strTyped))
+{
+    QString strSize = m_strWhole;
+    for (const QString& strMark : markKeys(marksBefore)) {
+        if (strSize.startsWith(strMark)) {
+            strSize.remove(0, strMark.size());
+            break;
+        }
+    }
+    for (const QString& strMark : markKeys(marksAfter)) {
+        if (strSize.endsWith(strMark)) {
+            strSize.chop(strMark.size());
+            break;
+        }
+    }
+    m_strSize = strSize;
+}
+
+DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesignation) const
+{
+    // The open table's filter asks this for every row: the key on the stack.
+    QVarLengthArray<QChar, 64> key;
+    for (const QChar c : strDesignation) {
+        const QChar keyChar = SearchText::designationKeyChar(c);
+        if (!keyChar.isNull())
+            key.append(keyChar);
+    }
+    const QStringView view(key.constData(), key.size());
+    return hit(view, ownPrefixLength(view)).level;
+}
+
+DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const
+{
+    return hit(strKey, nOwnPrefix).level;
+}
+
+bool DesignationIndex::Matcher::span(const QString& strKey, int nOwnPrefix, int* pStart, int* pLength) const
+{
+    const Hit found = hit(strKey, nOwnPrefix);
+    *pStart = found.nStart;
+    *pLength = found.nLength;
+    return found.level != Level::None;
+}
+
+DesignationIndex::Matcher::Hit DesignationIndex::Matcher::hit(QStringView key, int nOwnPrefix) const
+{
+    Hit found;
+    if (m_strWhole.isEmpty())
+        return found;
+    int nPos = -1;
+    found.level = levelIn(key, m_strWhole, &nPos);
+    found.nStart = nPos;
+    found.nLength = m_strWhole.size();
+    // The size part is worth a look unless it is the whole key compared again.
+    if (found.level == Level::Exact || m_strSize.isEmpty() || (nOwnPrefix == 0 && m_strSize == m_strWhole))
+        return found;
+    const Level size = levelIn(key.mid(nOwnPrefix), m_strSize, &nPos);
+    if (size < found.level) {
+        found.level = size;
+        found.nStart = nOwnPrefix + nPos;
+        found.nLength = m_strSize.size();
+    }
+    return found;
+}
+
+int DesignationIndex::ownPrefixLength(QStringView key)
+{
+    int n = 0;
+    while (n < key.size() && !key.at(n).isDigit())
+        ++n;
+    return n == key.size() ? 0 : n;
+}
+
+void DesignationIndex::addFamily(const Family& family)
+{
+    Prepared prepared;
+    prepared.family = family;
+    prepared.keys.reserve(family.designations.size());
+    prepared.ownPrefixes.reserve(family.designations.size());
+    for (const QString& strDesignation : family.designations) {
+        const QString strKey = SearchText::designationKey(strDesignation);
+        prepared.keys.append(strKey);
+        prepared.ownPrefixes.append(ownPrefixLength(strKey));
+    }
+    m_families.append(prepared);
+}
+
+int DesignationIndex::familyOfSubType(int nSubTypeId) const
+{
+    for (int i = 0; i < m_families.size(); ++i) {
+        if (m_families.at(i).family.nSubTypeId == nSubTypeId)
+            return i;
+    }
+    return -1;
+}
+
+DesignationIndex::Matcher DesignationIndex::matcher(const QString& strTyped, int nSubTypeId) const
+{
+    const int nFamily = familyOfSubType(nSubTypeId);
+    if (nFamily < 0)
+        return Matcher(strTyped, QStringList(), QStringList());
+    const Family& family = m_families.at(nFamily).family;
+    return Matcher(strTyped, family.marksBefore, family.marksAfter);
+}
+
+QVector<DesignationIndex::Match> DesignationIndex::find(const QString& strTyped, int nLimit, int nSkipSubTypeId) const
+{
+    QVector<Match> groups[3];
+    if (nLimit <= 0)
+        return QVector<Match>();
+    for (int f = 0; f < m_families.size(); ++f) {
+        const Prepared& prepared = m_families.at(f);
+        if (prepared.family.nSubTypeId == nSkipSubTypeId && nSkipSubTypeId >= 0)
+            continue;
+        const Matcher matcher(strTyped, prepared.family.marksBefore, prepared.family.marksAfter);
+        if (matcher.isEmpty())
+            return QVector<Match>();
+        for (int r = 0; r < prepared.keys.size(); ++r) {
+            const Level level = matcher.levelOfKey(prepared.keys.at(r), prepared.ownPrefixes.at(r));
+            if (level == Level::None)
+                continue;
+            QVector<Match>& group = groups[int(level)];
+            if (group.size() < nLimit)
+                group.append(Match { f, r, level });
+        }
+        // Nothing later can come before a full group of exact matches.
+        if (groups[0].size() >= nLimit)
+            break;
+    }
+    QVector<Match> matches;
+    for (const QVector<Match>& group : groups) {
+        for (const Match& match : group) {
+            if (matches.size() >= nLimit)
+                return matches;
+            matches.append(match);
+        }
+    }
+    return matches;
+}
