@@ -81,11 +81,6 @@ VelTableView::VelTableView(QWidget* parent)
     , m_pCopyTableAction(new QAction(QStringLiteral("复制整表"), this))
     , m_pExportAction(new QAction(QStringLiteral("导出CSV…"), this))
 {
-<<<<<<< HEAD
-    auto* pDelegate = new VelTableCellDelegate(this);
-    setItemDelegate(pDelegate);
-    m_pFrozenView->setItemDelegate(pDelegate);
-=======
     // The keys act through keyPressEvent; the menu shows them.
     m_pCopyCellAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     m_pCopyRowAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
@@ -105,7 +100,9 @@ VelTableView::VelTableView(QWidget* parent)
     });
     connect(m_pExportAction, &QAction::triggered, this, &VelTableView::sigExportRequested);
 
->>>>>>> main
+    auto* pDelegate = new VelTableCellDelegate(this);
+    setItemDelegate(pDelegate);
+    m_pFrozenView->setItemDelegate(pDelegate);
     m_pFrozenView->setFocusPolicy(Qt::NoFocus);
     m_pFrozenView->setFrameShape(QFrame::NoFrame);
     m_pFrozenView->verticalHeader()->hide();
