@@ -64,6 +64,25 @@ void fillCatalogue(FakeCommonIntf& library)
     library.addNormTable(3, pipeLabels, pipes);
 }
 
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int count() const { return m_nPaints; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+
+private:
+    int m_nPaints = 0;
+};
+
 } // namespace
 
 class TestTablePaint : public QObject
@@ -73,6 +92,8 @@ private slots:
     void initTestCase();
     void samePixels_data();
     void samePixels();
+    void oneLoadOnePaint_data();
+    void oneLoadOnePaint();
 
 private:
     FakeCommonIntf m_library;
@@ -144,6 +165,46 @@ void TestTablePaint::samePixels()
         expected.save(QStringLiteral("tablepaint-standard.png"));
         QFAIL("the table's cells differ from the standard painting (tablepaint-*.png)");
     }
+}
+
+void TestTablePaint::oneLoadOnePaint_data()
+{
+    QTest::addColumn<int>("nFirst");
+    QTest::addColumn<int>("nSubType");
+    QTest::newRow("I-beams after pipes") << 3 << 1;
+    QTest::newRow("pipes after H-beams") << 2 << 3;
+    QTest::newRow("H-beams again") << 2 << 2;
+}
+
+// A new table paints the table and its frozen column once each, not once and then
+// again right of each resized column.
+void TestTablePaint::oneLoadOnePaint()
+{
+    QFETCH(int, nFirst);
+    QFETCH(int, nSubType);
+
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    view.resize(458, 365);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* pTable = view.findChild<VelTableView*>();
+    QVERIFY(pTable);
+    view.loadDisplayData(nFirst);
+    QTest::qWait(20);
+    const QImage before = pTable->grab().toImage();
+
+    PaintCounter tablePaints(pTable->viewport());
+    PaintCounter frozenPaints(pTable->frozenColumnView()->viewport());
+    view.loadDisplayData(nSubType);
+    QTest::qWait(50);
+    QCOMPARE(tablePaints.count(), 1);
+    QCOMPARE(frozenPaints.count(), 1);
+    // What it painted is the new table, laid out.
+    const QImage shown = pTable->grab().toImage();
+    if (nFirst != nSubType)
+        QVERIFY(shown != before);
+    QCOMPARE(pTable->frozenColumnView()->columnWidth(0), pTable->columnWidth(0));
+    QCOMPARE(pTable->frozenColumnView()->width(), pTable->columnWidth(0));
 }
 
 TESSALY_TEST_MAIN(TestTablePaint)
