@@ -44,3 +44,31 @@ CREATE TABLE BARTOWELD (
     BARID INTEGER NOT NULL,
     WELDID INTEGER NOT NULL
 );
+
+-- The figures a welded item shows, one row per figure. RESULT is the key of the
+-- figure in the calculation result ("area", "weightPerM", "areaPerM", or a key of
+-- its own such as "Ix"); LABEL and UNIT are what the calculator writes beside it
+-- (the unit with superscript digits, as HEADERNAMES writes them: m², cm⁴);
+-- "ORDER" orders an item's rows. FORMULA is the script expression of a figure
+-- beyond WELDCALCINFO's three, over the item's box names in mm like those; it
+-- stays NULL for the three, whose formulas WELDCALCINFO holds.
+CREATE TABLE WELDRESULTS (
+    SECTIONID INTEGER NOT NULL,
+    RESULT TEXT NOT NULL,
+    LABEL TEXT,
+    UNIT TEXT,
+    FORMULA TEXT,
+    "ORDER" INTEGER NOT NULL
+);
+
+-- The conditions every possible section of a welded item meets. CONDITION is a
+-- script expression over the item's box names in mm, true for a section that
+-- can be made; MESSAGE tells the user what is wrong when it is not. They are
+-- checked in "ORDER" before any figure is computed; the first that fails is the
+-- answer, and the item's figures are not given.
+CREATE TABLE WELDRULES (
+    SECTIONID INTEGER NOT NULL,
+    CONDITION TEXT NOT NULL,
+    MESSAGE TEXT NOT NULL,
+    "ORDER" INTEGER NOT NULL
+);
