@@ -1,12 +1,13 @@
 #include "VelSectionImage.h"
 
 #include "SectionDb.h"
+#include "TessPixmap.h"
+#include "ZFullWidthValidator.h"
 #include "ZSectionLineEdit.h"
 
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -38,7 +39,7 @@ void VelSectionImage::initSection(int nSectionID)
 {
     m_nSectionID = nSectionID;
     SectionDb::openSectionDb();
-    setPixmap(QPixmap(imagePath(nSectionID)));
+    setPixmap(TessPixmap::load(imagePath(nSectionID)));
     clearBoxes();
 
     const QJsonArray marks = loadWeldmarksInfo(nSectionID);
@@ -136,8 +137,7 @@ void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool
     pEditor->raise();
     pEditor->hide();
     // Up to five digits, or up to four digits with one decimal.
-    pEditor->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
+    pEditor->setValidator(new ZFullWidthValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
     m_editors.insert(strName, pEditor);
     m_boxWidgets.append(pEditor);
 

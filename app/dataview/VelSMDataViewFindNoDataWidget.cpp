@@ -1,6 +1,7 @@
 #include "VelSMDataViewFindNoDataWidget.h"
 
 #include "CommunitySite.h"
+#include "TessPixmap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,9 +29,9 @@ VelSMDataViewFindNoDataWidget::VelSMDataViewFindNoDataWidget(QWidget* parent)
     setFixedSize(458, 262);
     setStyleSheet(QStringLiteral("background-color:white"));
 
-    const QPixmap picture(QStringLiteral(":/Image/Image/提示图.png"));
+    const QPixmap picture = TessPixmap::load(QStringLiteral(":/Image/Image/提示图.png"));
     m_pPictureLabel->setPixmap(picture);
-    m_pPictureLabel->setFixedSize(picture.size());
+    m_pPictureLabel->setFixedSize(TessPixmap::logicalSize(picture));
 
     setUpTextView(m_pFirstTextView);
     m_pFirstTextView->setText(QStringLiteral("啊哦~你要搜索的数据暂时没有收录哦，如果您有该数据，可点击<a href='")

@@ -1,6 +1,7 @@
 #include "VelSMCentralBottomWidget.h"
 #include "ZColumnPainter.h"
 
+#include "TessPixmap.h"
 #include "VelCommonIntf.h"
 #include "VelSMCalcResultWidget.h"
 #include "VelSMDataViewWidget.h"
@@ -112,6 +113,6 @@ void VelSMCentralBottomWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    const QPixmap gradient(QStringLiteral(":/Image/Image/表格与截面图后-渐变背景.png"));
+    const QPixmap gradient = TessPixmap::load(QStringLiteral(":/Image/Image/表格与截面图后-渐变背景.png"));
     ZColumnPainter::drawColumns(painter, gradient, width());
 }

@@ -2,6 +2,7 @@
 #include "ZColumnPainter.h"
 
 #include "LumUserDataLogUtils.h"
+#include "TessPixmap.h"
 #include "VelOperateButtonListWidget.h"
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "VelScrollWidget.h"
@@ -21,9 +22,9 @@ QHBoxLayout* makeRow(QWidget* pParent, const QString& strTabPicture, VelScrollWi
     pRow->setContentsMargins(0, 0, 0, 0);
     pRow->setSpacing(0);
     auto* pTab = new QLabel(pParent);
-    const QPixmap tab(strTabPicture);
+    const QPixmap tab = TessPixmap::load(strTabPicture);
     pTab->setPixmap(tab);
-    pTab->setFixedSize(tab.size());
+    pTab->setFixedSize(TessPixmap::logicalSize(tab));
     pRow->addWidget(pTab);
     pRow->addWidget(pScroller);
     pRow->addStretch();
@@ -156,7 +157,7 @@ void VelSMOperateWidget::paintEvent(QPaintEvent* event)
     Q_UNUSED(event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPixmap background(QStringLiteral(":/Image/Image/截面操作区-背景.png"));
+    const QPixmap background = TessPixmap::load(QStringLiteral(":/Image/Image/截面操作区-背景.png"));
     ZColumnPainter::drawColumns(painter, background, width());
     painter.setPen(QPen(QColor(QStringLiteral("#C1C8D3")), 1));
     if (m_nSubMenuOpen == 0) {

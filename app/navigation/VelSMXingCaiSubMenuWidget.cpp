@@ -1,6 +1,7 @@
 #include "VelSMXingCaiSubMenuWidget.h"
 #include "ZColumnPainter.h"
 
+#include "TessPixmap.h"
 #include "VelSubMenuItemButton.h"
 
 #include <QHBoxLayout>
@@ -119,7 +120,7 @@ void VelSMXingCaiSubMenuWidget::paintEvent(QPaintEvent* event)
     setPalette(palette);
 
     QPainter painter(this);
-    const QPixmap shadow(QStringLiteral(":/Image/Image/二级-3像素投影.png"));
+    const QPixmap shadow = TessPixmap::load(QStringLiteral(":/Image/Image/二级-3像素投影.png"));
     const int nShadowTop = height() - 3 - 1;
     ZColumnPainter::drawColumns(painter, shadow, width(), nShadowTop, 3);
     painter.setPen(QPen(QColor(QStringLiteral("#c1c8d3")), 1));

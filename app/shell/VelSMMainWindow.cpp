@@ -12,6 +12,7 @@
 #include "VelScrollWidget.h"
 #include "ZCustomDlgTitleWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -112,7 +113,25 @@ void VelSMMainWindow::changeHeight(int heightOffset)
 
 void VelSMMainWindow::setTopMost(bool value)
 {
+    m_bTopMost = value;
     TessPlatform::setWindowTopMost(this, value);
+    TessPlatform::setWindowTopMost(m_pCartoonWindow, value);
+}
+
+void VelSMMainWindow::updateTab()
+{
+    const bool bShow = m_pRightWebWindow->isHidden() && !(windowState() & Qt::WindowMinimized);
+    if (bShow == m_pCartoonWindow->isVisible())
+        return;
+    if (!bShow) {
+        m_pCartoonWindow->hide();
+        return;
+    }
+    m_pCartoonWindow->move(tabPosition());
+    // A hidden window loses its window-manager state; give it back before it maps.
+    if (m_bTopMost)
+        TessPlatform::setWindowTopMost(m_pCartoonWindow, true);
+    m_pCartoonWindow->show();
 }
 
 void VelSMMainWindow::slotRightClicked()
@@ -132,7 +151,7 @@ void VelSMMainWindow::slotShowRightWindow()
         return;
     setFixedWidth(width() + m_pRightWebWindow->width() + 1);
     m_pRightWebWindow->show();
-    m_pCartoonWindow->hide();
+    updateTab();
     m_pStatusWidget->setShowWindowImage(QStringLiteral(":/Image/Image/了解Velora-左.png"));
 }
 
@@ -143,7 +162,7 @@ void VelSMMainWindow::slotCloseRightWindow()
     setFixedWidth(width() - m_pRightWebWindow->width() - 1);
     m_pRightWebWindow->hide();
     m_pCartoonWindow->move(tabPosition());
-    m_pCartoonWindow->show();
+    updateTab();
     m_pStatusWidget->setShowWindowImage(QStringLiteral(":/Image/Image/了解Velora-右.png"));
 }
 
@@ -169,4 +188,13 @@ void VelSMMainWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     m_pCartoonWindow->move(tabPosition());
+}
+
+void VelSMMainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Minimised by the title bar's button or by the desktop, restored by the
+    // desktop: the tab goes and comes back with the window.
+    if (event->type() == QEvent::WindowStateChange)
+        updateTab();
 }

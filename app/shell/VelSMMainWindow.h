@@ -37,13 +37,18 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QPoint tabPosition() const;
+    // The tab is a window of its own: it shows exactly while the side window is
+    // closed and this window is not minimised, and stays on top while this does.
+    void updateTab();
 
     ZCustomDlgTitleWidget* m_pTitleWidget = nullptr;
     VelSMCentralWidget* m_pCentralWidget = nullptr;
     VelSMStatusWidget* m_pStatusWidget = nullptr;
     VelRightWebWindow* m_pRightWebWindow = nullptr;
     VelSMCartoonWindow* m_pCartoonWindow = nullptr;
+    bool m_bTopMost = false;
 };

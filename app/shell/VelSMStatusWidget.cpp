@@ -2,6 +2,7 @@
 #include "ZColumnPainter.h"
 
 #include "LumHostSettings.h"
+#include "TessPixmap.h"
 #include "ZClickLabel.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ QString VelSMStatusWidget::versionText(const QString& strProgramFile)
 void VelSMStatusWidget::setShowWindowImage(const QString& strPath)
 {
     m_strShowWindowImage = strPath;
-    m_pArrowLabel->setPixmap(QPixmap(strPath));
+    m_pArrowLabel->setPixmap(TessPixmap::load(strPath));
 }
 
 void VelSMStatusWidget::slotShowWindowClicked()
@@ -69,5 +70,5 @@ void VelSMStatusWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    ZColumnPainter::drawColumns(painter, QPixmap(QStringLiteral(":/Image/Image/底部条-背景.png")), width());
+    ZColumnPainter::drawColumns(painter, TessPixmap::load(QStringLiteral(":/Image/Image/底部条-背景.png")), width());
 }

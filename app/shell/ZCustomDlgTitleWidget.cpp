@@ -4,6 +4,7 @@
 #include "CommunitySite.h"
 #include "LumBrowser.h"
 #include "LumUserDataLogUtils.h"
+#include "TessPixmap.h"
 #include "VelSMDrawLineMenu.h"
 #include "ZClickLabel.h"
 #include "ZCustomButton.h"
@@ -70,7 +71,7 @@ ZCustomDlgTitleWidget::ZCustomDlgTitleWidget(QWidget* parent)
     m_pHelpLabel->setFont(QFont(QStringLiteral("微软雅黑"), 9, 50));
 
     m_pHelpArrowLabel = new ZClickLabel(this);
-    m_pHelpArrowLabel->setPixmap(QPixmap(QStringLiteral(":/Image/Image/帮助下拉三角.png")));
+    m_pHelpArrowLabel->setPixmap(TessPixmap::load(QStringLiteral(":/Image/Image/帮助下拉三角.png")));
     m_pHelpArrowLabel->setToolTip(QStringLiteral("帮助"));
 
     m_pHelpMenu = new VelSMDrawLineMenu(this);
@@ -83,7 +84,7 @@ ZCustomDlgTitleWidget::ZCustomDlgTitleWidget(QWidget* parent)
         "QMenu{background-color: white; color: #666666;}QMenu::item:selected{background-color: #E4EBF1;}"));
 
     m_pSeparatorLabel = new QLabel(this);
-    m_pSeparatorLabel->setPixmap(QPixmap(QStringLiteral(":/Image/Image/帮助右侧间隔线.png")));
+    m_pSeparatorLabel->setPixmap(TessPixmap::load(QStringLiteral(":/Image/Image/帮助右侧间隔线.png")));
 
     m_pTopMostButton = makeWindowButton(this, QStringLiteral(":/Image/Image/置顶状态.png"), QStringLiteral("置顶"));
     m_pCancelTopMostButton

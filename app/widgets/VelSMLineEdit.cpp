@@ -1,10 +1,14 @@
 #include "VelSMLineEdit.h"
 
+#include "ZFullWidthValidator.h"
+
 #include <QKeyEvent>
 
 VelSMLineEdit::VelSMLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // Matched and read as typed by a Chinese input method: "２０＊３" is "20*3".
+    setValidator(new ZFullWidthValidator(this));
 }
 
 QString VelSMLineEdit::searchHint()

@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // The quick-search box. It holds the search hint as real (grey) text, which a
-// mouse click clears; the arrow keys also steer the drop-down list.
+// mouse click clears; the arrow keys also steer the drop-down list. Full-width
+// forms become ASCII as they come in (the density box is one too).
 class VelSMLineEdit : public QLineEdit
 {
     Q_OBJECT

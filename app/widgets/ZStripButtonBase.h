@@ -6,8 +6,9 @@
 #include <QPushButton>
 
 // The push-button part that ZCustomButton and VelSMCustomButton share: flat,
-// no auto-default, the strip look, press and hover bookkeeping, the swallowed
-// space key and the painting. Derived declares signalEnter()/signalLeave() and
+// no auto-default, the strip look, press and hover bookkeeping (the hover
+// look ends when the button is hidden), the swallowed space key and the
+// painting. Derived declares signalEnter()/signalLeave() and
 // selectedLook() (whether the idle look is the pressed frame).
 template <class Derived> class ZStripButtonBase : public QPushButton
 {
@@ -56,6 +57,16 @@ protected:
         m_look.leave(this);
         QPushButton::leaveEvent(event);
         emit static_cast<Derived*>(this)->signalLeave();
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        // Hidden under the mouse (a close button that hides its window), the
+        // button gets no leave event and would show its hover frame again
+        // when it is shown next.
+        if (m_look.isHovered())
+            m_look.leave(this);
+        QPushButton::hideEvent(event);
     }
 
     void paintEvent(QPaintEvent* event) override

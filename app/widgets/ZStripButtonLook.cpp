@@ -1,5 +1,7 @@
 #include "ZStripButtonLook.h"
 
+#include "TessPixmap.h"
+
 #include <QPainter>
 #include <QPushButton>
 
@@ -11,9 +13,11 @@ void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, in
         return;
     }
     m_nFrameCount = nStateCount == 0 ? 4 : nStateCount;
-    m_strip.load(strPath);
-    m_nFrameWidth = m_strip.width() / m_nFrameCount;
-    m_nFrameHeight = m_strip.height();
+    // Frame sizes are logical pixels, whatever the density of the strip.
+    m_strip = TessPixmap::load(strPath);
+    const QSize stripSize = TessPixmap::logicalSize(m_strip);
+    m_nFrameWidth = stripSize.width() / m_nFrameCount;
+    m_nFrameHeight = stripSize.height();
     pButton->setFixedSize(m_nFrameWidth, m_nFrameHeight);
 }
 
@@ -68,9 +72,11 @@ bool ZStripButtonLook::paintBody(QPushButton* pButton, State state) const
         if (m_nFrameCount == 1) {
             painter.drawPixmap(pButton->rect(), m_strip);
         } else {
+            // The source rectangle is in the strip's own (device) pixels.
             const int nFrame = frameForState(state, m_nFrameCount);
-            painter.drawPixmap(
-                pButton->rect(), m_strip, QRect(nFrame * m_nFrameWidth, 0, m_nFrameWidth, m_nFrameHeight));
+            const qreal dRatio = m_strip.devicePixelRatio();
+            painter.drawPixmap(QRectF(pButton->rect()), m_strip,
+                QRectF(nFrame * m_nFrameWidth * dRatio, 0, m_nFrameWidth * dRatio, m_nFrameHeight * dRatio));
         }
         return true;
     }

@@ -2,6 +2,7 @@
 // drawings with the fillets, tapers, axes and the letters of their tables.
 #include "ArtItem.h"
 #include "Drafting.h"
+#include "RolledOutline.h"
 
 #include <QFont>
 #include <QLineF>
@@ -15,14 +16,7 @@ namespace {
 const QSize kIconStrip(128, 32);
 const QSize kSectionSize(292, 312);
 
-// A corner of an outline and the radius of its fillet (0: sharp).
-struct Corner
-{
-    QPointF point;
-    qreal radius;
-};
-
-// A closed outline with its fillets, and where each fillet's arc lies, for the radius leaders.
+// An outline on screen, and where each fillet's arc lies, for the radius leaders.
 struct Outline
 {
     QPainterPath path;
@@ -31,61 +25,23 @@ struct Outline
     QVector<bool> convex; // a rounded-off outer corner, not a fillet in a re-entrant one
 };
 
-Outline roundedOutline(const QVector<Corner>& corners)
+const int kArcSteps = 24;
+
+// The outline at 1 px per mm with the model's origin at origin and its y axis turned down.
+Outline onScreen(const RolledOutline& model, const QPointF& origin)
 {
+    const auto place = [&origin](const QPointF& p) { return QPointF(origin.x() + p.x(), origin.y() - p.y()); };
     Outline outline;
-    const int count = corners.size();
-    for (int i = 0; i < count; ++i) {
-        const QPointF corner = corners[i].point;
-        const qreal radius = corners[i].radius;
-        QPointF points[2] = { corner, corner };
-        outline.arcMiddles.append(corner);
-        outline.arcCentres.append(corner);
-        const QPointF inward = corner - corners[(i + count - 1) % count].point;
-        const QPointF outward = corners[(i + 1) % count].point - corner;
-        // on screen (y down) a clockwise-drawn outline turns with a positive cross product at its outer corners
-        outline.convex.append(inward.x() * outward.y() - inward.y() * outward.x() > 0);
-        if (radius > 0) {
-            QLineF toPrev(corner, corners[(i + count - 1) % count].point);
-            QLineF toNext(corner, corners[(i + 1) % count].point);
-            const qreal half = qDegreesToRadians(
-                                   toPrev.angleTo(toNext) > 180 ? 360 - toPrev.angleTo(toNext) : toPrev.angleTo(toNext))
-                / 2;
-            const qreal tangent = radius / qTan(half);
-            toPrev.setLength(tangent);
-            toNext.setLength(tangent);
-            points[0] = toPrev.p2();
-            points[1] = toNext.p2();
-            const QPointF unitPrev = (toPrev.p2() - corner) / tangent;
-            const QPointF unitNext = (toNext.p2() - corner) / tangent;
-            QPointF bisector = unitPrev + unitNext;
-            bisector /= qSqrt(QPointF::dotProduct(bisector, bisector));
-            const QPointF centre = corner + bisector * (radius / qSin(half));
-            outline.arcCentres.last() = centre;
-            outline.arcMiddles.last() = centre - bisector * radius;
-            const int steps = 24;
-            const qreal a0 = qAtan2(points[0].y() - centre.y(), points[0].x() - centre.x());
-            qreal sweep = qAtan2(points[1].y() - centre.y(), points[1].x() - centre.x()) - a0;
-            if (sweep > M_PI)
-                sweep -= 2 * M_PI;
-            if (sweep < -M_PI)
-                sweep += 2 * M_PI;
-            for (int step = 0; step <= steps; ++step) {
-                const qreal phi = a0 + sweep * step / steps;
-                const QPointF p = centre + QPointF(radius * qCos(phi), radius * qSin(phi));
-                if (i == 0 && step == 0)
-                    outline.path.moveTo(p);
-                else
-                    outline.path.lineTo(p);
-            }
-            continue;
-        }
-        if (i == 0)
-            outline.path.moveTo(corner);
-        else
-            outline.path.lineTo(corner);
-    }
+    const QVector<QPointF>& points = model.points();
+    outline.path.moveTo(place(points.first()));
+    for (int i = 1; i < points.size(); ++i)
+        outline.path.lineTo(place(points[i]));
     outline.path.closeSubpath();
+    for (const RolledOutline::Fillet& fillet : model.fillets()) {
+        outline.arcMiddles.append(place(fillet.middle));
+        outline.arcCentres.append(place(fillet.centre));
+        outline.convex.append(fillet.bConvex);
+    }
     return outline;
 }
 
@@ -160,17 +116,11 @@ void drawOverall(QPainter& painter, const QRectF& box, qreal bottomFrom, const Q
 struct IBeamFigure
 {
     qreal cx = 160, top = 64, h = 190, b = 130, d = 14, t = 15, r = 10, r1 = 5;
-    qreal toe() const { return t - (b - d) / 4 / 6; }
-    qreal root() const { return t + (b - d) / 4 / 6; }
     Outline outline(bool bTapered) const
     {
-        const qreal l = cx - b / 2, rr = cx + b / 2, w0 = cx - d / 2, w1 = cx + d / 2, bottom = top + h;
-        const qreal toeT = bTapered ? toe() : t, rootT = bTapered ? root() : t;
-        const qreal toeR = bTapered ? r1 : 0;
-        return roundedOutline({ { { l, top }, 0 }, { { rr, top }, 0 }, { { rr, top + toeT }, toeR },
-            { { w1, top + rootT }, r }, { { w1, bottom - rootT }, r }, { { rr, bottom - toeT }, toeR },
-            { { rr, bottom }, 0 }, { { l, bottom }, 0 }, { { l, bottom - toeT }, toeR }, { { w0, bottom - rootT }, r },
-            { { w0, top + rootT }, r }, { { l, top + toeT }, toeR } });
+        return onScreen(bTapered ? RolledOutline::iBeam(h, b, d, t, r, r1, kArcSteps)
+                                 : RolledOutline::hBeam(h, b, d, t, r, kArcSteps),
+            QPointF(cx, top + h / 2));
     }
 };
 
@@ -206,9 +156,9 @@ void drawDoubleFlanged(QPainter& painter, const IBeamFigure& f, bool bTapered)
     }
 
     // fillets: root (lower left) and toe (upper right)
-    drawRadius(painter, outline, 9, 24, QStringLiteral("r"));
+    drawRadius(painter, outline, 10, 24, QStringLiteral("r"));
     if (bTapered)
-        drawRadius(painter, outline, 2, 16, QStringLiteral("r₁"));
+        drawRadius(painter, outline, 5, 16, QStringLiteral("r₁"));
 }
 
 Outline iconIBeam()
@@ -248,11 +198,7 @@ struct ChannelFigure
     qreal left = 100, top = 64, h = 190, b = 100, d = 14, t = 16, r = 16, r1 = 8;
     Outline outline() const
     {
-        const qreal toe = t - (b - d) / 2 / 10, root = t + (b - d) / 2 / 10, bottom = top + h;
-        const qreal rr = left + b, web = left + d;
-        return roundedOutline({ { { left, top }, 0 }, { { rr, top }, 0 }, { { rr, top + toe }, r1 },
-            { { web, top + root }, r }, { { web, bottom - root }, r }, { { rr, bottom - toe }, r1 },
-            { { rr, bottom }, 0 }, { { left, bottom }, 0 } });
+        return onScreen(RolledOutline::channel(h, b, d, t, r, r1, kArcSteps), QPointF(left, top + h / 2));
     }
 };
 
@@ -296,8 +242,8 @@ const ArtRegistrar channelSection(QStringLiteral("images/sections/channel.png"),
     drawDimension(painter, QPointF(f.left, bottom + 16), QPointF(z0, bottom + 16));
     drawLetter(painter, QPointF(f.left - 14, bottom + 16), QStringLiteral("Z₀"));
 
-    drawRadius(painter, outline, 3, 22, QStringLiteral("r"));
-    drawRadius(painter, outline, 5, 18, QStringLiteral("r₁"));
+    drawRadius(painter, outline, 4, 22, QStringLiteral("r"));
+    drawRadius(painter, outline, 2, 18, QStringLiteral("r₁"));
 });
 
 // ---------------------------------------------------------------- angle
@@ -306,9 +252,7 @@ struct AngleFigure
     qreal heelX = 92, heelY = 250, big = 180, small = 120, d = 18, r = 16, r1 = 6;
     Outline outline() const
     {
-        return roundedOutline({ { { heelX, heelY }, 0 }, { { heelX, heelY - big }, 0 },
-            { { heelX + d, heelY - big }, r1 }, { { heelX + d, heelY - d }, r }, { { heelX + small, heelY - d }, r1 },
-            { { heelX + small, heelY }, 0 } });
+        return onScreen(RolledOutline::angle(big, small, d, r, r1, kArcSteps), QPointF(heelX, heelY));
     }
 };
 
@@ -357,7 +301,7 @@ const ArtRegistrar angleSection(QStringLiteral("images/sections/angle.png"), kSe
     drawLetter(painter, QPointF(toeX + 62, (f.heelY + centroid.y()) / 2), QStringLiteral("Y₀"));
 
     drawRadius(painter, outline, 3, 24, QStringLiteral("r"));
-    drawRadius(painter, outline, 4, 18, QStringLiteral("r₁"));
+    drawRadius(painter, outline, 2, 18, QStringLiteral("r₁"));
     drawNote(painter, QPointF(146, 302), QStringLiteral("等边角钢：B = b，Z₀ = X₀ = Y₀，r₁ = d/3"), 11);
 });
 
@@ -365,13 +309,7 @@ const ArtRegistrar angleSection(QStringLiteral("images/sections/angle.png"), kSe
 struct TeeFigure
 {
     qreal cx = 156, top = 72, h = 170, b = 160, t1 = 14, t2 = 18, r = 14;
-    Outline outline() const
-    {
-        const qreal l = cx - b / 2, rr = cx + b / 2, bottom = top + h;
-        return roundedOutline({ { { l, top }, 0 }, { { l, top + t2 }, 0 }, { { cx - t1 / 2, top + t2 }, r },
-            { { cx - t1 / 2, bottom }, 0 }, { { cx + t1 / 2, bottom }, 0 }, { { cx + t1 / 2, top + t2 }, r },
-            { { rr, top + t2 }, 0 }, { { rr, top }, 0 } });
-    }
+    Outline outline() const { return onScreen(RolledOutline::tee(h, b, t1, t2, r, kArcSteps), QPointF(cx, top)); }
 };
 
 const ArtRegistrar teeIcon(QStringLiteral("images/icons/t_section.png"), kIconStrip, [](QPainter& painter) {

@@ -42,4 +42,5 @@ INSERT INTO HEADERNAMES ("INDEX", HEADERNAME) VALUES
     ('Y0', 'Y0(cm)'),
     ('TANA', 'tanα'),
     ('Cx', 'Cx(cm)'),
-    ('HSER', '对应H型钢');
+    ('HSER', '对应H型钢'),
+    ('NOTE', '备注');

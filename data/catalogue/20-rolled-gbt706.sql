@@ -13,11 +13,11 @@ INSERT INTO SUBTYPES (ID, SECTIONID, NAME, "ORDER", SHOWCOLS, REMARK) VALUES
         'DESIG,h,b,d,t,r,r1,A,G,SURF,SURFT,Ix,Iy,Iy1,gx,gy,Wx,Wy,Z0,Wpx,Wpy,It,Iw,e0',
         '摘自GB/T 706-2016，密度7.85 g/cm³；Wp、It等计算，e0自腹板中线'),
     (10301, 103, '热轧等边角钢', 1,
-        'DESIG,b,d,r,A,G,SURF,SURFT,Ix,Ix1,Ix0,Iy0,gx,gx0,gy0,Wx,Wx0,Wy0,Z0',
-        '按GB/T 706-2016尺寸计算，r1=d/3；面积重量按2008版公式，密度7.85'),
+        'DESIG,b,d,r,A,G,SURF,SURFT,Ix,Ix1,Ix0,Iy0,gx,gx0,gy0,Wx,Wx0,Wy0,Z0,NOTE',
+        'GB/T 706-2016，密度7.85 g/cm³，“计算”行按含圆角截面(r1=d/3)计算'),
     (10302, 103, '热轧不等边角钢', 2,
-        'DESIG,BB,b,d,r,A,G,SURF,SURFT,Ix,Ix1,Iy,Iy1,Iu,gx,gy,gu,Wx,Wy,Wu,TANA,X0,Y0',
-        '按GB/T 706-2016尺寸计算，r1=d/3；面积重量按2008版公式，密度7.85');
+        'DESIG,BB,b,d,r,A,G,SURF,SURFT,Ix,Ix1,Iy,Iy1,Iu,gx,gy,gu,Wx,Wy,Wu,TANA,X0,Y0,NOTE',
+        'GB/T 706-2016，密度7.85 g/cm³，“计算”行按含圆角截面(r1=d/3)计算');
 
 -- The welded item a user may want when a searched size is not rolled
 -- (1 welded H); linked only when the welded items define it.

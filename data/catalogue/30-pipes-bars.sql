@@ -8,7 +8,7 @@ INSERT INTO SECTIONTABLE (ID, TYPE, NAME, "ORDER", ICON, ICONCOUNT, IMAGE, NORMT
 
 INSERT INTO SUBTYPES (ID, SECTIONID, NAME, "ORDER", SHOWCOLS, REMARK) VALUES
     (12101, 121, '无缝钢管', 1, 'DESIG,DOUT,WALL,A,G,SURF,SURFT,Ix,gx,Wx',
-        '按GB/T 17395-2008尺寸计算，结构常用规格；密度7.85 g/cm³'),
+        '按GB/T 17395-2008尺寸计算(现行2024版)，结构常用规格，密度7.85 g/cm³'),
     (12201, 122, '普通焊接钢管', 1, 'DESIG,DN,DOUT,TWALL,A,G,SURF,SURFT,Ix,gx,Wx',
         '按GB/T 3091-2008普通钢管尺寸计算；密度7.85 g/cm³'),
     (12202, 122, '加厚焊接钢管', 2, 'DESIG,DN,DOUT,TWALL,A,G,SURF,SURFT,Ix,gx,Wx',
@@ -22,7 +22,7 @@ INSERT INTO SUBTYPES (ID, SECTIONID, NAME, "ORDER", SHOWCOLS, REMARK) VALUES
     (12501, 125, '光圆钢筋', 1, 'DESIG,DNOM,ANOM,G',
         '摘自GB/T 1499.1-2017；密度7.85 g/cm³'),
     (12502, 125, '带肋钢筋', 2, 'DESIG,DNOM,ANOM,G',
-        '摘自GB/T 1499.2-2018；密度7.85 g/cm³');
+        '摘自GB/T 1499.2-2018(现行GB 1499.2-2024)，密度7.85 g/cm³');
 
 INSERT INTO BARTOWELD (BARID, WELDID) VALUES
     (121, 6),

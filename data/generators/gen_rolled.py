@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the normative tables of the hot-rolled profiles (GB/T 706, GB/T 11263)
-into data/catalogue/tables/ as CSV text:  python3 gen_rolled.py
+into data/catalogue/tables/ (or the folder given) as CSV text:  python3 gen_rolled.py [folder]
 
 Printed values are kept as printed; what the standards leave to computation
 (plastic moduli, surface per tonne, the angles' section properties) is
@@ -8,40 +8,27 @@ computed from the true outline with its fillets and tapers, and rounded as
 the standard rounds. Needs only the Python 3 standard library.
 """
 import csv
+import functools
 import math
 import os
 import sys
 
 sys.dont_write_bytecode = True
-from decimal import Decimal, ROUND_DOWN, ROUND_HALF_EVEN, ROUND_HALF_UP
+from decimal import ROUND_DOWN, ROUND_HALF_UP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outline  # noqa: E402
-from gb706_printed import CHANNELS, I_BEAMS  # noqa: E402
-from gb11263_dims import H_ROWS, T_ROWS  # noqa: E402
+import rounding  # noqa: E402
+from rounding import fixed, radius  # noqa: E402
+from gb706_printed import CHANNELS, EQUAL_ANGLES, I_BEAMS, UNEQUAL_ANGLES  # noqa: E402
+from gb11263_dims import H_PRINTED, H_ROWS, HT_ROWS, MENDS, T_ROWS, TN_ROWS  # noqa: E402
 import torsion  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue', 'tables')
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue',
+                                                          'tables')
 TIMES = '\u00d7'
-
-
-def sig(value, digits, mode=ROUND_HALF_EVEN, max_decimals=None):
-    """value to digits significant figures, as text (no exponent)."""
-    if value == 0:
-        return '0'
-    exponent = math.floor(math.log10(abs(value)))
-    decimals = digits - 1 - exponent
-    if max_decimals is not None:
-        decimals = min(decimals, max_decimals)
-    quantum = Decimal(1).scaleb(-decimals)
-    text = Decimal(repr(value)).quantize(quantum, rounding=mode)
-    if decimals < 0:
-        return str(int(text))
-    return format(text, 'f')
-
-
-def fixed(value, decimals, mode=ROUND_HALF_EVEN):
-    return format(Decimal(repr(value)).quantize(Decimal(1).scaleb(-decimals), rounding=mode), 'f')
+# The rolled tables print large moments to their figures (GB/T 706 63a: Ix 93900).
+sig = functools.partial(rounding.sig, whole=False)
 
 
 def dims_text(value):
@@ -87,6 +74,30 @@ def note_deviations(printed, computed, tolerance, notes, label):
             old = ' '.join('%s %s' % (k, printed[k]) for k in group)
             outline_values = ' '.join('%s %s' % (k, sig(v, 3)) for k, v in group.items())
             notes.append('%s: printed %s (kept); the outline gives %s' % (label, old, outline_values))
+
+
+# A row's NOTE: its properties are computed (计算), or those the standard prints are transcribed (摘自标准).
+NOTE_COMPUTED = '计算'
+NOTE_PRINTED = '摘自标准'
+
+
+def printed_table(text, columns):
+    """{designation: {column: printed text}} of rows 'designation value ...'."""
+    return {r[0]: dict(zip(columns, r[1:])) for r in printed_rows(text)}
+
+
+def take_printed(row, printed, notes):
+    """Puts a row's printed values (if any) over its computed ones, notes where the two differ, and marks a
+    row without printed values as computed."""
+    if not printed:
+        row['NOTE'] = NOTE_COMPUTED
+        return
+    off = [k for k, v in printed.items() if float(v) != float(row[k])]
+    if off:
+        notes.append('%s: printed %s (kept); computed %s' % (row['DESIG'], ' '.join('%s %s' % (k, printed[k]) for k in off),
+                                                             ' '.join(row[k] for k in off)))
+    row.update(printed)
+    row['NOTE'] = NOTE_PRINTED
 
 
 # Torsion and warping columns, appended to the I, channel, H and T rows (see torsion.py).
@@ -174,7 +185,9 @@ UNEQUAL = [
 ]
 
 ANGLE_HEADER = ['SUBTYPEID', 'DESIG', 'BB', 'b', 'd', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Ix1', 'Ix0', 'Iy0', 'Iy',
-                'Iy1', 'Iu', 'gx', 'gx0', 'gy0', 'gy', 'gu', 'Wx', 'Wx0', 'Wy0', 'Wy', 'Wu', 'Z0', 'X0', 'Y0', 'TANA']
+                'Iy1', 'Iu', 'gx', 'gx0', 'gy0', 'gy', 'gu', 'Wx', 'Wx0', 'Wy0', 'Wy', 'Wu', 'Z0', 'X0', 'Y0', 'TANA', 'NOTE']
+EQUAL_PRINTED = printed_table(EQUAL_ANGLES, ['Z0', 'A', 'Ix', 'Wx', 'gx', 'G'])
+UNEQUAL_PRINTED = printed_table(UNEQUAL_ANGLES, ['A', 'Ix', 'Iy', 'Wx', 'Wy', 'gx', 'gy', 'G'])
 
 
 def angle_area_2008(big, small, d, rr):
@@ -195,6 +208,7 @@ def angle_mass(big, small, d, rr):
 
 def gb706_angles():
     rows = []
+    notes = []
     two = lambda v: fixed(v, 2)  # noqa: E731
     for b, rr, ds in EQUAL:
         for d in ds:
@@ -211,10 +225,12 @@ def gb706_angles():
             mass = angle_mass(b, b, d, rr)
             surface = fixed(p.perimeter / 1000, 3)
             row = dict(DESIG='%d%s%d' % (b, TIMES, d), BB='', b=dims_text(b), d=dims_text(d), r=dims_text(rr),
-                       A=sig(angle_area_2008(b, b, d, rr) / 100, 4), G=mass, SURF=surface, SURFT=per_tonne(surface, mass), Ix=two(ix),
+                       A=sig(angle_area_2008(b, b, d, rr) / 100, 4), G=mass, SURF=surface, Ix=two(ix),
                        Ix1=two(ix + a * z0 * z0), Ix0=two(ix0), Iy0=two(iy0), gx=two(math.sqrt(ix / a)),
                        gx0=two(math.sqrt(ix0 / a)), gy0=two(math.sqrt(iy0 / a)), Wx=two(wx), Wx0=two(wx0),
                        Wy0=two(wy0), Z0=two(z0))
+            take_printed(row, EQUAL_PRINTED.get(row['DESIG']), notes)
+            row['SURFT'] = per_tonne(surface, row['G'])
             rows.append([10301] + [row.get(k, '') for k in ANGLE_HEADER[1:]])
     for big, small, rr, ds in UNEQUAL:
         for d in ds:
@@ -238,18 +254,25 @@ def gb706_angles():
             des = '%s%s%s%s%d' % (dims_text(big), TIMES, dims_text(small), TIMES, d)
             row = dict(DESIG=des, BB=dims_text(big), b=dims_text(small), d=dims_text(d), r=dims_text(rr),
                        A=ANGLE_PRINTED_AREA.get(des, sig(angle_area_2008(big, small, d, rr) / 100, 4)), G=mass, SURF=surface,
-                       SURFT=per_tonne(surface, mass), Ix=two(ix / 1e4), Ix1=two((ix + p.area * p.cy ** 2) / 1e4),
+                       Ix=two(ix / 1e4), Ix1=two((ix + p.area * p.cy ** 2) / 1e4),
                        Iy=two(iy / 1e4), Iy1=two((iy + p.area * p.cx ** 2) / 1e4), Iu=two(iu / 1e4),
                        gx=two(math.sqrt(ix / p.area) / 10), gy=two(math.sqrt(iy / p.area) / 10),
                        gu=two(math.sqrt(iu / p.area) / 10), Wx=two(wx), Wy=two(wy), Wu=two(wu), X0=two(x0),
                        Y0=two(y0), TANA=fixed(tana, 3))
+            take_printed(row, UNEQUAL_PRINTED.get(des), notes)
+            row['SURFT'] = per_tonne(surface, row['G'])
             rows.append([10302] + [row.get(k, '') for k in ANGLE_HEADER[1:]])
     write('GB706_L', ANGLE_HEADER, rows,
           ['GB/T 706-2016 Tables A.3 (equal angles, sub-type 10301) and A.4 (unequal angles, 10302): dimensions b, d, r',
-           '(B, b, d, r) of the standard, r1 = d/3. Computed by data/generators/gen_rolled.py from the outline with its',
-           'root and toe fillets: A the 2008-formula area (0.215 fillet terms) to 4 s.f. as the printed rows show;',
-           'G = 0.00785 x that area to 3 s.f. as the 2016 masses are; surface the outline perimeter; moments, radii, moduli, Z0, X0, Y0 and tan(alpha)',
-           'of the exact outline to 2 (3) decimals, W by the farthest point of the outline as the standard does.'])
+           '(B, b, d, r) of the standard, r1 = d/3. Where the printed row is known (NOTE 摘自标准: 20 rows, equal Z0, A, Ix, Wx,',
+           'ix, G; unequal A, Ix, Iy, Wx, Wy, ix, iy, G) those values are as printed; everything else (NOTE 计算) is computed',
+           'by data/generators/gen_rolled.py from the outline with its root and toe fillets: A the 2008-formula area (0.215',
+           'fillet terms) to 4 s.f. as the printed rows show; G = 0.00785 x that area to 3 s.f. as the 2016 masses are;',
+           'surface the outline perimeter; moments, radii, moduli, Z0, X0, Y0 and tan(alpha) of the exact outline to 2 (3)',
+           'decimals, W by the farthest point of the outline as the standard does. This reproduces 121 of the 130 printed',
+           'values known; no other method tried reproduces more (leaving out the toe fillets fits 80x50x6 Ix only, other',
+           'radii r or the 2008 area none), and 63x40x6 Iy 7.29 disagrees with its own printed Wy 2.43 (which 7.31 gives):',
+           'the rows below are the standard\'s own figures, kept as printed, the outline\'s value beside them.'] + notes)
 
 
 # ---------------------------------------------------------------- GB/T 11263
@@ -258,64 +281,155 @@ def h_area(hh, bb, t1, t2, rr):
 
 
 H_PRINTED_MASS = {'HW498\u00d7432\u00d745\u00d770': '605'}
+H_SERIES = {'HW': 11101, 'HM': 11102, 'HN': 11103, 'HT': 11104}
+T_SERIES = {'TW': 11201, 'TM': 11202, 'TN': 11203}
+# The columns a GB/T 11263 table prints; a row where any of them is computed is marked so.
+H_PRINTED_COLUMNS = ['A', 'G', 'Ix', 'Iy', 'gx', 'gy', 'Wx', 'Wy']
+T_PRINTED_COLUMNS = H_PRINTED_COLUMNS + ['Cx']
+
+
+def designation(series, *dims):
+    return series + TIMES.join(dims_text(v) for v in dims)
+
+
+def mend(row, notes):
+    """Replaces a printed value that the standard's formulas correct (see MENDS) by the computed one."""
+    if row['DESIG'] not in MENDS:
+        return
+    column, reason, row['NOTE'] = MENDS[row['DESIG']]
+    if column in row['printed']:
+        notes.append('%s: %s %s (printed %s) computed from the dimensions: %s'
+                     % (row['DESIG'], column, row[column], row['printed'].pop(column), reason))
+    else:
+        notes.append('%s: %s' % (row['DESIG'], reason))
+
+
+def finish(row, columns, notes):
+    """The printed values over the computed ones (noting where they differ, but for the areas, whose printing
+    the table's note describes), the surface per tonne of the final mass, and the row's mark."""
+    printed = row.pop('printed')
+    if 'NOTE' not in row:
+        row['NOTE'] = NOTE_PRINTED if all(k in printed for k in columns) else NOTE_COMPUTED
+    off = [k for k, v in printed.items() if k != 'A' and float(v) != float(row[k])]
+    if off:
+        notes.append('%s: printed %s (kept); computed %s' % (row['DESIG'], ' '.join('%s %s' % (k, printed[k]) for k in off),
+                                                             ' '.join(row[k] for k in off)))
+    row.update(printed)
+    row['SURFT'] = per_tonne(row['SURF'], row['G'])
+
+
+def centroid_text(cx):
+    # as GB/T 11263 prints Cx: two decimals below 10 cm, three figures above
+    return fixed(cx, 2) if cx < 10 else sig(cx, 3)
+
+
+def h_mass(series, des, area, printed_area):
+    # HW/HM/HN masses are those of the unrounded area (HN100x50x5x7 9.30, HW492x465x15x20 202), but for one row;
+    # HT masses those of the printed area (HT118x58x3.2x4.5 7.26, HT120x59x4x5.5 8.94)
+    if series == 'HT':
+        return sig(float(printed_area) * 0.785, 3)
+    return H_PRINTED_MASS.get(des, sig(area * 0.785, 3))
+
+
+def h_row(series, hh, bb, t1, t2, rr, printed, notes):
+    p = outline.Props(outline.h_beam(hh, bb, t1, t2, rr))
+    exact_a, ix, iy = p.area / 100, p.ixx / 1e4, p.iyy / 1e4
+    des = designation(series, hh, bb, t1, t2)
+    wpx, wpy = plastic(p.poly)
+    row = dict(SUBTYPEID=H_SERIES[series], DESIG=des, HH=dims_text(hh), BB=dims_text(bb), t1=dims_text(t1),
+               t2=dims_text(t2), r=dims_text(rr), A=sig(h_area(hh, bb, t1, t2, rr), 4),
+               G=h_mass(series, des, h_area(hh, bb, t1, t2, rr), printed.get('A')),
+               SURF=sig(p.perimeter / 1000, 3), Ix=sig(ix, 3), Iy=sig(iy, 3), gx=radius(math.sqrt(ix / exact_a)),
+               gy=radius(math.sqrt(iy / exact_a)), Wx=sig(ix / (hh / 20), 3), Wy=sig(iy / (bb / 20), 3), Wpx=wpx,
+               Wpy=wpy, printed={k: v for k, v in printed.items() if v is not None})
+    mend(row, notes)
+    finish(row, H_PRINTED_COLUMNS, notes)
+    row.update(It=sig(torsion.torsion_constant('H', (hh, bb, t1, t2, rr)), 3),
+               Iw=sig(torsion.warping_doubly_symmetric(float(row['Iy']), hh, t2), 3))
+    return row
+
+
+H_HEADER = ['SUBTYPEID', 'DESIG', 'HH', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx', 'gy', 'Wx',
+            'Wy', 'Wpx', 'Wpy', 'It', 'Iw', 'NOTE']
+HT_COLUMNS = ['A', 'G', 'SURF', 'Ix', 'Iy', 'gx', 'gy', 'Wx', 'Wy']
+
+
+def gb11263_h_rows(notes):
+    rows = []
+    for series, hh, bb, t1, t2, rr, printed_a, printed_ix, printed_iy in H_ROWS:
+        printed = dict(A=printed_a, Ix=printed_ix, Iy=printed_iy)
+        printed.update(H_PRINTED.get(designation(series, hh, bb, t1, t2), {}))
+        rows.append(h_row(series, hh, bb, t1, t2, rr, printed, notes))
+    for hh, bb, t1, t2, rr, *values in HT_ROWS:
+        rows.append(h_row('HT', hh, bb, t1, t2, rr, dict(zip(HT_COLUMNS, values)), notes))
+    return rows
 
 
 def gb11263_h():
-    rows = []
-    series_id = {'HW': 11101, 'HM': 11102, 'HN': 11103}
-    for series, hh, bb, t1, t2, rr, printed_a, printed_ix, printed_iy in H_ROWS:
-        p = outline.Props(outline.h_beam(hh, bb, t1, t2, rr))
-        a = float(printed_a)
-        ix, iy = p.ixx / 1e4, p.iyy / 1e4
-        exact_a = p.area / 100
-        des = '%s%s%s%s%s%s%s%s' % (series, dims_text(hh), TIMES, dims_text(bb), TIMES, dims_text(t1), TIMES,
-                                    dims_text(t2))
-        # The masses are those of the unrounded area (HN100×50×5×7 9.30, HW492×465×15×20 202), but for one row.
-        mass = H_PRINTED_MASS.get(des, sig(h_area(hh, bb, t1, t2, rr) * 0.785, 3))
-        surface = sig(p.perimeter / 1000, 3)
-        wpx, wpy = plastic(p.poly)
-        rows.append([series_id[series], des, dims_text(hh), dims_text(bb), dims_text(t1), dims_text(t2), dims_text(rr),
-                     printed_a, mass, surface, per_tonne(surface, mass), printed_ix, printed_iy,
-                     sig(math.sqrt(ix / exact_a), 3), sig(math.sqrt(iy / exact_a), 3), sig(ix / (hh / 20), 3),
-                     sig(iy / (bb / 20), 3), wpx, wpy])
-        rows[-1] += [sig(torsion.torsion_constant('H', (hh, bb, t1, t2, rr)), 3),
-                     sig(torsion.warping_doubly_symmetric(float(printed_iy), hh, t2), 3)]
-    write('GB11263_H', ['SUBTYPEID', 'DESIG', 'HH', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
-                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy'] + ['It', 'Iw'], rows,
-          ['GB/T 11263-2017 Table A.1, hot-rolled H-beams HW (11101), HM (11102), HN (11103): H, B, t1, t2, r, A, Ix, Iy',
-           'as printed (A = t1(H-2t2) + 2Bt2 + 0.858r^2; the r = 8 rows print 0.01 lower). G = 0.785 x the unrounded',
-           'area to 3 s.f. (HW498x432x45x70 prints 605); surface',
-           '(outline perimeter), ix, iy, Wx, Wy, Wpx, Wpy and surface per tonne computed from the outline with',
-           'its root fillets by data/generators/gen_rolled.py, to 3 s.f. HT series not included.']
-          + TORSION_NOTES + ['Iw = Iy (H - t2)^2 / 4 with the printed Iy.'])
+    notes = []
+    rows = gb11263_h_rows(notes)
+    write('GB11263_H', H_HEADER, [[row[k] for k in H_HEADER] for row in rows],
+          ['GB/T 11263-2017 Table A.1, hot-rolled H-beams HW (11101), HM (11102), HN (11103), HT (11104). HW/HM/HN:',
+           'H, B, t1, t2, r, A, Ix, Iy as printed (A = t1(H-2t2) + 2Bt2 + 0.858r^2; the r = 8 rows print 0.01 lower);',
+           'G, ix, iy, Wx, Wy as printed where the print is known (NOTE 摘自标准, 36 rows), else (NOTE 计算) G = 0.785 x the',
+           'unrounded area to 3 s.f. (HW498x432x45x70 prints 605), Wx, Wy to 3 s.f. and ix, iy as the standard rounds',
+           'radii: below 10 cm truncated to two decimals, 10 cm and above to 3 s.f. (this reproduces the 72 printed ones).',
+           'HN646x299x12x18, HN650x300x13x20, HN654x301x14x22 (r = 18) replace 646x299x10x15, 650x300x11x17,',
+           '656x301x12x20 (r = 13, the thicknesses of the 600x200 group) of an earlier source: two independent data sets',
+           'give these dimensions with masses 144/159/173, and the printed TN323/325/327 (Ix 8570/9430/10300, Iy',
+           '4020/4510/5010) are their halves; their A, Ix, Iy are computed (183.6/202.1/220.6 cm2).',
+           'HT: every value as printed (a public data set of the 2017 table; the 12 rows also in GB/T 11263-2024 agree).',
+           'The surface of HW/HM/HN (outline perimeter), Wpx, Wpy and the surface per tonne are computed from the',
+           'outline with its root fillets by data/generators/gen_rolled.py, to 3 s.f.'] + TORSION_NOTES
+          + ['Iw = Iy (H - t2)^2 / 4 with the Iy of the row.'] + notes)
+
+
+def t_row(series, h, bb, t1, t2, rr, h_series, printed, notes):
+    p = outline.Props(outline.tee(h, bb, t1, t2, rr))
+    exact_a, ix, iy = p.area / 100, p.ixx / 1e4, p.iyy / 1e4
+    cx = -p.cy / 10
+    a = sig((t1 * (h - t2) + bb * t2 + 0.429 * rr * rr) / 100, 4, ROUND_DOWN)
+    mass = sig(float(printed.get('A', a)) * 0.785, 3)  # G = 0.785 A of the area as printed
+    wpx, wpy = plastic(p.poly)
+    row = dict(SUBTYPEID=T_SERIES[series], DESIG=designation(series, h, bb, t1, t2), h=dims_text(h), BB=dims_text(bb),
+               t1=dims_text(t1), t2=dims_text(t2), r=dims_text(rr), A=a, G=mass,
+               SURF=sig(p.perimeter / 1000, 3), Ix=sig(ix, 3), Iy=sig(iy, 3), gx=radius(math.sqrt(ix / exact_a)),
+               gy=radius(math.sqrt(iy / exact_a)), Wx=sig(ix / (h / 10 - cx), 3), Wy=sig(iy / (bb / 20), 3),
+               Wpx=wpx, Wpy=wpy, Cx=centroid_text(cx), HSER=h_series, printed=printed)
+    mend(row, notes)
+    finish(row, T_PRINTED_COLUMNS, notes)
+    row['It'] = sig(torsion.torsion_constant('T', (h, bb, t1, t2, rr)), 3)
+    return row
+
+
+T_HEADER = ['SUBTYPEID', 'DESIG', 'h', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx', 'gy', 'Wx',
+            'Wy', 'Wpx', 'Wpy', 'Cx', 'HSER', 'It', 'NOTE']
+TN_COLUMNS = HT_COLUMNS + ['Cx']
+
+
+def gb11263_t_rows(h_rows, notes):
+    # a cut T names the H-beam it is cut from by its series and H x B
+    halves = {(row['HH'], row['BB'], row['t1'], row['t2'], row['r']): row['DESIG'].rsplit(TIMES, 2)[0]
+              for row in h_rows}
+    rows = [t_row(series, h, bb, t1, t2, rr, h_series, {}, notes) for series, h, bb, t1, t2, rr, h_series in T_ROWS]
+    for h, bb, t1, t2, rr, *values in TN_ROWS:
+        h_series = halves[(dims_text(2 * h), dims_text(bb), dims_text(t1), dims_text(t2), dims_text(rr))]
+        rows.append(t_row('TN', h, bb, t1, t2, rr, h_series, dict(zip(TN_COLUMNS, values)), notes))
+    return rows
 
 
 def gb11263_t():
-    rows = []
-    series_id = {'TW': 11201, 'TM': 11202}
-    for series, h, bb, t1, t2, rr, h_series in T_ROWS:
-        p = outline.Props(outline.tee(h, bb, t1, t2, rr))
-        exact = (t1 * (h - t2) + bb * t2 + 0.429 * rr * rr) / 100
-        a = sig(exact, 4, ROUND_DOWN)
-        ix, iy = p.ixx / 1e4, p.iyy / 1e4
-        cx = -p.cy / 10
-        mass = sig(float(a) * 0.785, 3)
-        surface = sig(p.perimeter / 1000, 3)
-        wpx, wpy = plastic(p.poly)
-        des = '%s%s%s%s%s%s%s%s' % (series, dims_text(h), TIMES, dims_text(bb), TIMES, dims_text(t1), TIMES,
-                                    dims_text(t2))
-        rows.append([series_id[series], des, dims_text(h), dims_text(bb), dims_text(t1), dims_text(t2), dims_text(rr),
-                     a, mass, surface, per_tonne(surface, mass), sig(ix, 3), sig(iy, 3),
-                     sig(math.sqrt(ix / (p.area / 100)), 3), sig(math.sqrt(iy / (p.area / 100)), 3),
-                     sig(ix / (h / 10 - cx), 3), sig(iy / (bb / 20), 3), wpx, wpy, fixed(cx, 2), h_series])
-        rows[-1] += [sig(torsion.torsion_constant('T', (h, bb, t1, t2, rr)), 3)]
-    write('GB11263_T', ['SUBTYPEID', 'DESIG', 'h', 'BB', 't1', 't2', 'r', 'A', 'G', 'SURF', 'SURFT', 'Ix', 'Iy', 'gx',
-                        'gy', 'Wx', 'Wy', 'Wpx', 'Wpy', 'Cx', 'HSER'] + ['It'], rows,
-          ['GB/T 11263-2017 Table A.2, cut T-sections TW (11201), TM (11202): halves of the H rows of GB11263_H',
-           '(h = H/2). A = t1(h-t2) + Bt2 + 0.429r^2 cut to 4 s.f. as printed; G = 0.785 A; the other values computed',
-           'from the outline with its fillets by data/generators/gen_rolled.py (Wx to the stem tip, Cx from the',
-           'flange face). TN series not included.']
-          + TORSION_NOTES + ['Iw is taken as 0 for T sections, as GB 50017 does, and has no column.'])
+    notes = []
+    rows = gb11263_t_rows(gb11263_h_rows([]), notes)
+    write('GB11263_T', T_HEADER, [[row[k] for k in T_HEADER] for row in rows],
+          ['GB/T 11263-2017 Table A.2, cut T-sections TW (11201), TM (11202), TN (11203), halves (h = H/2) of the H rows',
+           'of GB11263_H they name in HSER. TW/TM (NOTE 计算): A = t1(h-t2) + Bt2 + 0.429r^2 cut to 4 s.f. as printed;',
+           'G = 0.785 A; the other values computed from the outline with its fillets by data/generators/gen_rolled.py',
+           '(Wx to the stem tip, Cx from the flange face), ix, iy rounded as the standard rounds radii (below 10 cm',
+           'truncated to two decimals, else 3 s.f.). TN: every value as printed (a public data set of the 2017 table,',
+           'its masses and surfaces agreeing with a second one) but those below, which the standard\'s formulas settle',
+           '(NOTE …更正).'] + TORSION_NOTES + ['Iw is taken as 0 for T sections, as GB 50017 does, and has no column.'] + notes)
+
 
 
 if __name__ == '__main__':

@@ -173,18 +173,36 @@ def _area_moment(poly, axis):
 
 def plastic_modulus(poly, axis):
     """Sum of first moments of the areas either side of the equal-area axis (mm^3)."""
-    total, _ = _area_moment(poly, axis)
+    total, moment = _area_moment(poly, axis)
     coord = (lambda p: p[1]) if axis == 'x' else (lambda p: p[0])
-    lo = min(coord(p) for p in poly)
-    hi = max(coord(p) for p in poly)
-    for _ in range(200):
-        mid = (lo + hi) / 2
-        a_above, _ = _area_moment(_clip(poly, lambda p: coord(p) - mid), axis)
-        if a_above > total / 2:
-            lo = mid
-        else:
-            hi = mid
-    pna = (lo + hi) / 2
-    a1, m1 = _area_moment(_clip(poly, lambda p: coord(p) - pna), axis)
-    a2, m2 = _area_moment(_clip(poly, lambda p: pna - coord(p)), axis)
-    return (m1 - pna * a1) - (m2 - pna * a2)
+
+    def above(level):
+        return _area_moment(_clip(poly, lambda p: coord(p) - level), axis)
+
+    # A section symmetric about the axis through its centroid has its equal-area axis there; for the others
+    # (a T about x, a channel about y) the area above a level falls steadily with it, and regula falsi
+    # (Illinois) finds the level where it is half the area to the last bits of a double.
+    pna = moment / total
+    a1, m1 = above(pna)
+    if abs(a1 - total / 2) > 1e-12 * total:
+        lo = min(coord(p) for p in poly)
+        hi = max(coord(p) for p in poly)
+        f_lo, f_hi, side = total / 2, -total / 2, 0
+        for _ in range(200):
+            pna = (lo * f_hi - hi * f_lo) / (f_hi - f_lo)
+            a1, m1 = above(pna)
+            f_mid = a1 - total / 2
+            if abs(f_mid) <= 1e-14 * total:
+                break
+            if f_mid < 0:
+                hi, f_hi = pna, f_mid
+                if side == -1:
+                    f_lo /= 2
+                side = -1
+            else:
+                lo, f_lo = pna, f_mid
+                if side == 1:
+                    f_hi /= 2
+                side = 1
+    # the part below the axis is the rest of the section
+    return (m1 - pna * a1) - ((moment - m1) - pna * (total - a1))

@@ -8,37 +8,6 @@
 
 namespace {
 
-const int kArcSteps = 360;
-
-// The arc of a fillet of radius r in the corner at c between the edges to a and b.
-void appendFillet(QVector<QPointF>& out, const QPointF& a, const QPointF& c, const QPointF& b, double r)
-{
-    if (r <= 0) {
-        out.append(c);
-        return;
-    }
-    QPointF ua = a - c;
-    QPointF ub = b - c;
-    ua /= std::hypot(ua.x(), ua.y());
-    ub /= std::hypot(ub.x(), ub.y());
-    const double half = std::acos(std::clamp(QPointF::dotProduct(ua, ub), -1.0, 1.0)) / 2;
-    const QPointF start = c + ua * (r / std::tan(half));
-    const QPointF end = c + ub * (r / std::tan(half));
-    QPointF bisector = ua + ub;
-    bisector /= std::hypot(bisector.x(), bisector.y());
-    const QPointF centre = c + bisector * (r / std::sin(half));
-    const double a0 = std::atan2(start.y() - centre.y(), start.x() - centre.x());
-    double sweep = std::atan2(end.y() - centre.y(), end.x() - centre.x()) - a0;
-    if (sweep > M_PI)
-        sweep -= 2 * M_PI;
-    if (sweep < -M_PI)
-        sweep += 2 * M_PI;
-    for (int i = 0; i <= kArcSteps; ++i) {
-        const double phi = a0 + sweep * i / kArcSteps;
-        out.append(centre + QPointF(r * std::cos(phi), r * std::sin(phi)));
-    }
-}
-
 // Area and first moment (about the line where the coordinate is 0) of a polygon.
 void areaMoment(const QVector<QPointF>& poly, bool bAboutX, double& area, double& moment)
 {
@@ -69,27 +38,11 @@ QVector<QPointF> clip(const QVector<QPointF>& poly, const std::function<double(c
     return out;
 }
 
-// An open polyline through the given corners, each interior corner rounded to its radius.
-QVector<QPointF> roundedPolyline(const QVector<QPointF>& corners, double radius)
-{
-    QVector<QPointF> out { corners.first() };
-    for (int i = 1; i + 1 < corners.size(); ++i)
-        appendFillet(out, corners[i - 1], corners[i], corners[i + 1], radius);
-    out.append(corners.last());
-    return out;
-}
-
 } // namespace
 
-SectionOutline::SectionOutline(const QVector<Corner>& corners)
+SectionOutline::SectionOutline(const RolledOutline& outline)
+    : m_points(outline.points())
 {
-    const int n = corners.size();
-    for (int i = 0; i < n; ++i) {
-        const Corner& prev = corners[(i + n - 1) % n];
-        const Corner& next = corners[(i + 1) % n];
-        appendFillet(m_points, QPointF(prev.x, prev.y), QPointF(corners[i].x, corners[i].y), QPointF(next.x, next.y),
-            corners[i].radius);
-    }
     integrate();
 }
 
@@ -154,72 +107,37 @@ double SectionOutline::plasticModulus(bool bAboutX) const
     return (aboveMoment - axis * above) - (belowMoment - axis * below);
 }
 
-SectionOutline SectionOutline::iBeam(double h, double b, double d, double t, double r, double r1)
-{
-    const double slope = 1.0 / 6;
-    const double toe = t - slope * (b - d) / 4;
-    const double root = t + slope * (b - d) / 4;
-    return SectionOutline({ { -b / 2, -h / 2, 0 }, { b / 2, -h / 2, 0 }, { b / 2, -h / 2 + toe, r1 },
-        { d / 2, -h / 2 + root, r }, { d / 2, h / 2 - root, r }, { b / 2, h / 2 - toe, r1 }, { b / 2, h / 2, 0 },
-        { -b / 2, h / 2, 0 }, { -b / 2, h / 2 - toe, r1 }, { -d / 2, h / 2 - root, r }, { -d / 2, -h / 2 + root, r },
-        { -b / 2, -h / 2 + toe, r1 } });
-}
-
-SectionOutline SectionOutline::channel(double h, double b, double d, double t, double r, double r1)
-{
-    const double toe = t - 0.1 * (b - d) / 2;
-    const double root = t + 0.1 * (b - d) / 2;
-    return SectionOutline({ { 0, -h / 2, 0 }, { b, -h / 2, 0 }, { b, -h / 2 + toe, r1 }, { d, -h / 2 + root, r },
-        { d, h / 2 - root, r }, { b, h / 2 - toe, r1 }, { b, h / 2, 0 }, { 0, h / 2, 0 } });
-}
-
-SectionOutline SectionOutline::angle(double bigLeg, double smallLeg, double d, double r, double r1)
-{
-    return SectionOutline(
-        { { 0, 0, 0 }, { smallLeg, 0, 0 }, { smallLeg, d, r1 }, { d, d, r }, { d, bigLeg, r1 }, { 0, bigLeg, 0 } });
-}
-
-SectionOutline SectionOutline::hBeam(double h, double b, double t1, double t2, double r)
-{
-    return SectionOutline({ { -b / 2, -h / 2, 0 }, { b / 2, -h / 2, 0 }, { b / 2, -h / 2 + t2, 0 },
-        { t1 / 2, -h / 2 + t2, r }, { t1 / 2, h / 2 - t2, r }, { b / 2, h / 2 - t2, 0 }, { b / 2, h / 2, 0 },
-        { -b / 2, h / 2, 0 }, { -b / 2, h / 2 - t2, 0 }, { -t1 / 2, h / 2 - t2, r }, { -t1 / 2, -h / 2 + t2, r },
-        { -b / 2, -h / 2 + t2, 0 } });
-}
-
-SectionOutline SectionOutline::tee(double h, double b, double t1, double t2, double r)
-{
-    return SectionOutline({ { -b / 2, 0, 0 }, { -b / 2, -t2, 0 }, { -t1 / 2, -t2, r }, { -t1 / 2, -h, 0 },
-        { t1 / 2, -h, 0 }, { t1 / 2, -t2, r }, { b / 2, -t2, 0 }, { b / 2, 0, 0 } });
-}
-
 SectionOutline SectionOutline::lippedC(double h, double b, double c, double t, double r)
 {
     const double ro = r + t, y = h / 2;
-    return SectionOutline(
+    return SectionOutline(RolledOutline(
         { { 0, -y, ro }, { b, -y, ro }, { b, -y + c, 0 }, { b - t, -y + c, 0 }, { b - t, -y + t, r }, { t, -y + t, r },
-            { t, y - t, r }, { b - t, y - t, r }, { b - t, y - c, 0 }, { b, y - c, 0 }, { b, y, ro }, { 0, y, ro } });
+            { t, y - t, r }, { b - t, y - t, r }, { b - t, y - c, 0 }, { b, y - c, 0 }, { b, y, ro }, { 0, y, ro } },
+        RolledOutline::kFineSteps));
 }
 
 SectionOutline SectionOutline::lippedZ(double h, double b, double c, double t, double r)
 {
     const double ro = r + t, y = h / 2, w = t / 2;
-    return SectionOutline({ { -w, y, ro }, { -w, -y + t, r }, { w - b + t, -y + t, r }, { w - b + t, -y + c, 0 },
-        { w - b, -y + c, 0 }, { w - b, -y, ro }, { w, -y, ro }, { w, y - t, r }, { b - w - t, y - t, r },
-        { b - w - t, y - c, 0 }, { b - w, y - c, 0 }, { b - w, y, ro } });
+    return SectionOutline(
+        RolledOutline({ { -w, y, ro }, { -w, -y + t, r }, { w - b + t, -y + t, r }, { w - b + t, -y + c, 0 },
+                          { w - b, -y + c, 0 }, { w - b, -y, ro }, { w, -y, ro }, { w, y - t, r },
+                          { b - w - t, y - t, r }, { b - w - t, y - c, 0 }, { b - w, y - c, 0 }, { b - w, y, ro } },
+            RolledOutline::kFineSteps));
 }
 
 QVector<QPointF> SectionOutline::lippedCCentreLine(double h, double b, double c, double t, double r)
 {
     const double y = (h - t) / 2, x = b - t / 2, lip = c - t / 2;
-    return roundedPolyline(
+    return RolledOutline::roundedPolyline(
         { { x, -y + lip }, { x, -y }, { t / 2, -y }, { t / 2, y }, { x, y }, { x, y - lip } }, r + t / 2);
 }
 
 QVector<QPointF> SectionOutline::lippedZCentreLine(double h, double b, double c, double t, double r)
 {
     const double y = (h - t) / 2, x = b - t, lip = c - t / 2;
-    return roundedPolyline({ { -x, -y + lip }, { -x, -y }, { 0, -y }, { 0, y }, { x, y }, { x, y - lip } }, r + t / 2);
+    return RolledOutline::roundedPolyline(
+        { { -x, -y + lip }, { -x, -y }, { 0, -y }, { 0, y }, { x, y }, { x, y - lip } }, r + t / 2);
 }
 
 SectionOutline SectionOutline::polygon(const QVector<QPointF>& points)
@@ -234,6 +152,8 @@ SectionOutline SectionOutline::hollow(double h, double b, double t, double ro)
 {
     const double ri = ro - t, x = b / 2, y = h / 2, xi = x - t, yi = y - t;
     // the two crossings of the wall at the middle of the bottom cancel in every integral
-    return SectionOutline({ { 0, -y, 0 }, { x, -y, ro }, { x, y, ro }, { -x, y, ro }, { -x, -y, ro }, { 0, -y, 0 },
-        { 0, -yi, 0 }, { -xi, -yi, ri }, { -xi, yi, ri }, { xi, yi, ri }, { xi, -yi, ri }, { 0, -yi, 0 } });
+    return SectionOutline(RolledOutline(
+        { { 0, -y, 0 }, { x, -y, ro }, { x, y, ro }, { -x, y, ro }, { -x, -y, ro }, { 0, -y, 0 }, { 0, -yi, 0 },
+            { -xi, -yi, ri }, { -xi, yi, ri }, { xi, yi, ri }, { xi, -yi, ri }, { 0, -yi, 0 } },
+        RolledOutline::kFineSteps));
 }

@@ -1,23 +1,16 @@
 #pragma once
 
+#include "RolledOutline.h"
+
 #include <QPointF>
 #include <QVector>
 
-// The outline of a rolled section as a fine polygon (mm) with its fillets and
-// flange tapers, and the properties integrated over it. Counter-clockwise.
+// The properties of a rolled section integrated over its outline (mm) with the
+// fillets and flange tapers.
 class SectionOutline
 {
 public:
-    // I-beam: flange taper 1:6, t measured at a quarter of (b - d) from the toe. Centred on the origin.
-    static SectionOutline iBeam(double h, double b, double d, double t, double r, double r1);
-    // Channel: flange taper 1:10, t measured at half of (b - d) from the toe. Web back on x = 0.
-    static SectionOutline channel(double h, double b, double d, double t, double r, double r1);
-    // Angle with its heel at the origin, the long leg B up the y axis and the short leg b along x.
-    static SectionOutline angle(double bigLeg, double smallLeg, double d, double r, double r1);
-    // H-beam with parallel flanges and root fillets. Centred on the origin.
-    static SectionOutline hBeam(double h, double b, double t1, double t2, double r);
-    // Cut T: flange face on y = 0, stem down to y = -h.
-    static SectionOutline tee(double h, double b, double t1, double t2, double r);
+    explicit SectionOutline(const RolledOutline& outline);
     // Cold-formed lipped C (web back on x = 0, flanges towards +x) and lipped Z (web centred on x = 0, top
     // flange towards +x), inner bend radius r, outer r + t. Centred on y = 0.
     static SectionOutline lippedC(double h, double b, double c, double t, double r);
@@ -47,13 +40,6 @@ public:
     double plasticModulus(bool bAboutX) const;
 
 private:
-    struct Corner
-    {
-        double x;
-        double y;
-        double radius;
-    };
-    explicit SectionOutline(const QVector<Corner>& corners);
     void integrate();
 
     QVector<QPointF> m_points;

@@ -80,14 +80,14 @@ RowOutline rowOutline(const QString& strTable, const Row& row)
         const double h = number(row, "h"), b = number(row, "b"), d = number(row, "d"), t = number(row, "t");
         const bool bChannel = strTable == QStringLiteral("GB706_U");
         const double toe = t - (b - d) / (bChannel ? 20 : 24);
-        return { bChannel ? SectionOutline::channel(h, b, d, t, number(row, "r"), number(row, "r1"))
-                          : SectionOutline::iBeam(h, b, d, t, number(row, "r"), number(row, "r1")),
+        return { bChannel ? SectionOutline(RolledOutline::channel(h, b, d, t, number(row, "r"), number(row, "r1")))
+                          : SectionOutline(RolledOutline::iBeam(h, b, d, t, number(row, "r"), number(row, "r1"))),
             std::min(d, toe) };
     }
     const double b = number(row, "BB"), t1 = number(row, "t1"), t2 = number(row, "t2"), r = number(row, "r");
     if (strTable == QStringLiteral("GB11263_H"))
-        return { SectionOutline::hBeam(number(row, "HH"), b, t1, t2, r), std::min(t1, t2) };
-    return { SectionOutline::tee(number(row, "h"), b, t1, t2, r), std::min(t1, t2) };
+        return { SectionOutline(RolledOutline::hBeam(number(row, "HH"), b, t1, t2, r)), std::min(t1, t2) };
+    return { SectionOutline(RolledOutline::tee(number(row, "h"), b, t1, t2, r)), std::min(t1, t2) };
 }
 
 // Where It must lie by the thin-walled theory, in mm⁴: a rigorous lower bound (rectangles inscribed in

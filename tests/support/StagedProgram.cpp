@@ -1,6 +1,8 @@
 #include "StagedProgram.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -71,4 +73,23 @@ QString StagedProgram::copyInto(const QString& strProgram, const QString& strDir
         return QString();
     QFile(strCopy).setPermissions(QFile(strProgram).permissions());
     return strCopy;
+}
+
+QString StagedProgram::copyBuiltCatalogue(const QString& strBuiltDir, const QString& strLibraryFileName)
+{
+    const QString strTo = QCoreApplication::applicationDirPath();
+    for (const QString& strName : { strLibraryFileName, QStringLiteral("Section.db") }) {
+        if (!QFile::copy(strBuiltDir + QLatin1Char('/') + strName, strTo + QLatin1Char('/') + strName))
+            return QStringLiteral("cannot copy ") + strName;
+    }
+    const QString strImages = strBuiltDir + QStringLiteral("/images");
+    QDirIterator it(strImages, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString strFile = it.next();
+        const QString strTarget = strTo + QStringLiteral("/images") + strFile.mid(strImages.size());
+        QDir().mkpath(QFileInfo(strTarget).absolutePath());
+        if (!QFile::copy(strFile, strTarget))
+            return QStringLiteral("cannot copy ") + strFile;
+    }
+    return QString();
 }

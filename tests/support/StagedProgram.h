@@ -19,4 +19,10 @@ int runStagedCopy(int argc, char* argv[]);
 // Copies strProgram into strDir (keeping its file name) and returns the copy's path.
 QString copyInto(const QString& strProgram, const QString& strDir);
 
+// Copies what the built program finds beside itself (the library file
+// strLibraryFileName, Section.db and the section pictures under images/) from
+// strBuiltDir into this staged program's directory. Returns an error text,
+// empty on success.
+QString copyBuiltCatalogue(const QString& strBuiltDir, const QString& strLibraryFileName);
+
 } // namespace StagedProgram

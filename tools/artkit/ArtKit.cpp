@@ -1,5 +1,7 @@
 #include "ArtItem.h"
 
+#include "TessPixmap.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,14 +37,15 @@ QList<ArtItem>& artItems()
     return s_items;
 }
 
-bool ArtKit::render(const QString& strFile, QImage& image)
+bool ArtKit::render(const QString& strFile, QImage& image, int nScale)
 {
     for (const ArtItem& item : artItems()) {
         if (item.strFile != strFile)
             continue;
-        image = QImage(item.size, QImage::Format_ARGB32_Premultiplied);
+        image = QImage(item.size * nScale, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
+        painter.scale(nScale, nScale);
         item.draw(painter);
         return true;
     }
@@ -71,13 +74,16 @@ int ArtKit::run(int argc, char* argv[], const QString& strQrcPrefix)
             }
             continue;
         }
-        QImage image;
-        render(item.strFile, image);
-        if (!image.save(strPath, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(strPath));
-            return 1;
+        for (int nScale : { 1, 2 }) {
+            const QString strFile = nScale == 1 ? item.strFile : TessPixmap::doubleDensityPath(item.strFile);
+            QImage image;
+            render(item.strFile, image, nScale);
+            if (!image.save(outputDir.filePath(strFile), "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(outputDir.filePath(strFile)));
+                return 1;
+            }
+            strQrc += QStringLiteral("    <file>%1</file>\n").arg(strFile.toHtmlEscaped());
         }
-        strQrc += QStringLiteral("    <file>%1</file>\n").arg(item.strFile.toHtmlEscaped());
     }
     strQrc += QStringLiteral("  </qresource>\n</RCC>\n");
     if (!strQrcPrefix.isEmpty()) {

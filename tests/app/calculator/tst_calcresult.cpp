@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QValidator>
 
 namespace {
 
@@ -116,7 +117,10 @@ void TestCalcResult::densityMenu()
 void TestCalcResult::densityEditing()
 {
     VelSMLineEdit* pEdit = combo()->lineEdit();
-    QCOMPARE(pEdit->validator(), nullptr);
+    // Any text can be typed: the validator only writes full-width forms in ASCII.
+    QString strAny = QStringLiteral("铝 7.85 g/cm3");
+    int nPos = 0;
+    QCOMPARE(pEdit->validator()->validate(strAny, nPos), QValidator::Acceptable);
     QCOMPARE(pEdit->focusPolicy(), Qt::ClickFocus);
     QSignalSpy itemChange(combo(), &VelDensityComboBox::sigDensityItemChange);
     QSignalSpy editChange(combo(), &VelDensityComboBox::sigDensityEditChange);

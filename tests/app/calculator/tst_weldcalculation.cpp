@@ -1,5 +1,6 @@
 // From a click on a welded item to copied figures, on the real catalogue: the
 // bottom panel, the section picture of Tesscore and the calculator together.
+#include "InputMethod.h"
 #include "ModalBoxCatcher.h"
 #include "StagedCatalogue.h"
 #include "TestMain.h"
@@ -58,6 +59,8 @@ private slots:
     void cleanup();
     void weldedHBeam();
     void densityWithDecimalClearsFigures();
+    void fullWidthInput_data();
+    void fullWidthInput();
 
 private:
     QLineEdit* editor(const QString& strName) const;
@@ -210,6 +213,66 @@ void TestWeldCalculation::densityWithDecimalClearsFigures()
     QTest::keyClicks(pDensity, QStringLiteral("2700"));
     QTest::keyClick(pDensity, Qt::Key_Return);
     QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  21.082"));
+}
+
+void TestWeldCalculation::fullWidthInput_data()
+{
+    QTest::addColumn<QStringList>("typedBoxes"); // H, B, tw, tf
+    QTest::addColumn<QString>("strTypedDensity");
+    QTest::addColumn<QStringList>("shownBoxes");
+    QTest::addColumn<int>("nDensity");
+
+    const QStringList plain { QStringLiteral("400"), QStringLiteral("200"), QStringLiteral("8"), QStringLiteral("12") };
+    const QStringList full { QStringLiteral("４００"), QStringLiteral("２００"), QStringLiteral("８"),
+        QStringLiteral("１２") };
+    const auto with = [](QStringList boxes, int nBox, const QString& strText) {
+        boxes[nBox] = strText;
+        return boxes;
+    };
+    QTest::newRow("full-width digits") << full << QStringLiteral("７８５０") << plain << 7850;
+    QTest::newRow("full-width point") << with(full, 3, QStringLiteral("１２．５")) << QStringLiteral("２７００")
+                                      << with(plain, 3, QStringLiteral("12.5")) << 2700;
+    QTest::newRow("ideographic full stop") << with(full, 2, QStringLiteral("７。５")) << QStringLiteral("８９００")
+                                           << with(plain, 2, QStringLiteral("7.5")) << 8900;
+    QTest::newRow("half and full width mixed")
+        << QStringList { QStringLiteral("4０0"), QStringLiteral("２00"), QStringLiteral("8"), QStringLiteral("1２") }
+        << QStringLiteral("78５0") << plain << 7850;
+}
+
+// A Chinese input method types full-width forms into the dimension boxes and
+// the density box: they count as the ASCII number they stand for.
+void TestWeldCalculation::fullWidthInput()
+{
+    QFETCH(QStringList, typedBoxes);
+    QFETCH(QString, strTypedDensity);
+    QFETCH(QStringList, shownBoxes);
+    QFETCH(int, nDensity);
+    ModalBoxCatcher catcher;
+    chooseWelded(QStringLiteral("H型钢"));
+    const QStringList names { QStringLiteral("H"), QStringLiteral("B"), QStringLiteral("tw"), QStringLiteral("tf") };
+    for (int i = 0; i < names.size(); ++i) {
+        QLineEdit* pEditor = editor(names.at(i));
+        QVERIFY2(pEditor, qPrintable(names.at(i)));
+        QTRY_VERIFY2(pEditor->hasFocus(), qPrintable(names.at(i)));
+        InputMethod::commit(pEditor, typedBoxes.at(i));
+        QCOMPARE(pEditor->text(), shownBoxes.at(i));
+        QTest::keyClick(pEditor, Qt::Key_Return);
+    }
+
+    VelSMLineEdit* pDensity = m_pCalculator->densityRow()->comboBox()->lineEdit();
+    QTest::mouseClick(pDensity, Qt::LeftButton);
+    QTRY_VERIFY(pDensity->hasFocus());
+    pDensity->selectAll();
+    InputMethod::commit(pDensity, strTypedDensity);
+    QCOMPARE(pDensity->text(), QString::number(nDensity));
+    QTest::keyClick(pDensity, Qt::Key_Return);
+
+    const HBeam beam { shownBoxes.at(0).toDouble(), shownBoxes.at(1).toDouble(), shownBoxes.at(2).toDouble(),
+        shownBoxes.at(3).toDouble() };
+    QVERIFY(qAbs(shown(m_pCalculator->areaRow()) - beam.areaCm2()) < 0.0005);
+    QVERIFY(qAbs(shown(m_pCalculator->weightRow()) - beam.weightKgPerM(nDensity)) < 0.0005);
+    QVERIFY(qAbs(shown(m_pCalculator->surfaceRow()) - beam.surfaceM2PerM()) < 0.0005);
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 TESSALY_STAGED_TEST_MAIN(TestWeldCalculation)

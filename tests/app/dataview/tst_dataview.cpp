@@ -2,6 +2,7 @@
 // no-data hint, copying cells, against a fake library.
 #include "CommunitySite.h"
 #include "FakeCommonIntf.h"
+#include "InputMethod.h"
 #include "ModalBoxCatcher.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
@@ -83,6 +84,8 @@ private slots:
     void doubleClickCopies();
     void ctrlCCopies_data();
     void ctrlCCopies();
+    void fullWidthSearch_data();
+    void fullWidthSearch();
 
 private:
     void search(const QString& strText);
@@ -411,6 +414,37 @@ void TestDataView::ctrlCCopies()
     QCOMPARE(tipLabel()->text(), bCopies ? kCopiedTip : kCopyTip);
     m_pTable->setCurrentIndex(m_pTable->model()->index(0, 0));
     QCOMPARE(tipLabel()->text(), kCopyTip);
+}
+
+void TestDataView::fullWidthSearch_data()
+{
+    QTest::addColumn<QString>("strCommitted");
+    QTest::addColumn<QString>("strShown");
+    QTest::addColumn<QStringList>("expectedRows");
+
+    QTest::newRow("digits and star") << QStringLiteral("２０＊３") << QStringLiteral("20*3")
+                                     << QStringList { QStringLiteral("20×3") };
+    QTest::newRow("digits beside ×") << QStringLiteral("２５×４") << QStringLiteral("25×4")
+                                     << QStringList { QStringLiteral("25×4") };
+    QTest::newRow("letter and digits") << QStringLiteral("Ｉ２５") << QStringLiteral("I25")
+                                       << QStringList { QStringLiteral("I25b") };
+    QTest::newRow("ideographic spaces trimmed") << QStringLiteral("　２５　") << QStringLiteral(" 25 ")
+                                                << QStringList { QStringLiteral("I25b"), QStringLiteral("25×4") };
+}
+
+// A Chinese input method types full-width forms: the box shows and searches
+// their ASCII form.
+void TestDataView::fullWidthSearch()
+{
+    QFETCH(QString, strCommitted);
+    QFETCH(QString, strShown);
+    QFETCH(QStringList, expectedRows);
+    m_pView->loadDisplayData(100);
+    m_pLineEdit->clear();
+    InputMethod::commit(m_pLineEdit, strCommitted);
+    QCOMPARE(m_pLineEdit->text(), strShown);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Return);
+    QCOMPARE(visibleRows(), expectedRows);
 }
 
 TESSALY_TEST_MAIN(TestDataView)

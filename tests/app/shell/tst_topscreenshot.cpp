@@ -16,28 +16,7 @@
 #include "ZClickLabel.h"
 #include "ZCustomDlgTitleWidget.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QScreen>
-
-namespace {
-
-bool copyTree(const QString& strFrom, const QString& strTo)
-{
-    QDirIterator it(strFrom, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString strFile = it.next();
-        const QString strTarget = strTo + strFile.mid(strFrom.size());
-        QDir().mkpath(QFileInfo(strTarget).absolutePath());
-        if (!QFile::copy(strFile, strTarget))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 class TestTopScreenshot : public QObject
 {
@@ -49,11 +28,9 @@ private slots:
 
 void TestTopScreenshot::initTestCase()
 {
-    const QString strFrom = QString::fromLocal8Bit(TESSALY_PROGRAM_DIR);
-    const QString strTo = QCoreApplication::applicationDirPath();
-    for (const QString& strName : { QStringLiteral(TESSALY_TESSCORE_FILE_NAME), QStringLiteral("Section.db") })
-        QVERIFY(QFile::copy(strFrom + QLatin1Char('/') + strName, strTo + QLatin1Char('/') + strName));
-    QVERIFY(copyTree(strFrom + QStringLiteral("/images"), strTo + QStringLiteral("/images")));
+    const QString strError = StagedProgram::copyBuiltCatalogue(
+        QStringLiteral(TESSALY_PROGRAM_DIR), QStringLiteral(TESSALY_TESSCORE_FILE_NAME));
+    QVERIFY2(strError.isEmpty(), qPrintable(strError));
 }
 
 void TestTopScreenshot::topHalf()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Pictures for screens of any pixel density. Qt takes a picture's "@2x" twin
+// by itself only for QIcon; a QPixmap made from "a.png" stays at one device
+// pixel per pixel and is stretched, blurred, on a scaled screen.
+namespace TessPixmap {
+
+// "dir/a@2x.png" for "dir/a.png" (before the last suffix of the file name).
+QString doubleDensityPath(const QString& strPath);
+
+// The picture strPath, or its "@2x" twin when the application's device pixel
+// ratio is above 1 and the twin exists (QImageReader gives it ratio 2 from its
+// name). A null pixmap when neither can be read.
+QPixmap load(const QString& strPath);
+QPixmap load(const QString& strPath, qreal dDevicePixelRatio);
+
+// The size the picture covers in logical (device-independent) pixels.
+QSize logicalSize(const QPixmap& pixmap);
+
+} // namespace TessPixmap
