@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the section-property formulas of the welded items into
-data/catalogue/11-welded-properties.sql:  python3 gen_welded_properties.py
+data/catalogue/11-welded-properties.sql:  python3 gen_welded_properties.py [FOLDER]
+(FOLDER instead of data/catalogue, for the check of the generated files).
 
 The calculator evaluates each formula on its own, as one script expression
 over the item's box names (mm), so a formula cannot name a part of another
@@ -30,8 +31,10 @@ lie in a flange or in the web, the formula chooses the case by the areas.
 """
 import os
 import re
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue', '11-welded-properties.sql')
+NAME = '11-welded-properties.sql'
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue')
 
 # Units as the other result rows write them.
 CM4, CM3, CM, CM6, NONE = 'cm\u2074', 'cm\u00b3', 'cm', 'cm\u2076', ''
@@ -225,7 +228,7 @@ def main():
             assert "'" not in formula and '=' not in formula.replace('>=', ''), formula
             rows.append("    (%d, '%s', '%s', '%s', '%s', %d)" % (section, key, label, unit, formula, order))
     lines.append(',\n'.join(rows) + ';')
-    with open(OUT, 'w', encoding='utf-8', newline='\n') as out:
+    with open(os.path.join(OUT, NAME), 'w', encoding='utf-8', newline='\n') as out:
         out.write('\n'.join(lines) + '\n')
 
 

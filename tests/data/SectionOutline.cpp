@@ -142,10 +142,10 @@ QVector<QPointF> SectionOutline::lippedZCentreLine(double h, double b, double c,
 
 SectionOutline SectionOutline::polygon(const QVector<QPointF>& points)
 {
-    QVector<Corner> corners;
+    QVector<RolledOutline::Corner> corners;
     for (const QPointF& p : points)
         corners.append({ p.x(), p.y(), 0 });
-    return SectionOutline(corners);
+    return SectionOutline(RolledOutline(corners, 0));
 }
 
 SectionOutline SectionOutline::hollow(double h, double b, double t, double ro)
