@@ -28,6 +28,8 @@ cm⁴, W in cm³, i and y0 in cm, Iw in cm⁶, αb without unit.
   unequal H                αb = I1 / (I1 + I2), I1 the top flange (B1, t1)
 The plastic moduli are taken about the equal-area axes; where that axis may
 lie in a flange or in the web, the formula chooses the case by the areas.
+The figures of an item come in pairs (Ix, Iy; Wx1, Wx2; ...), the order the
+calculator's panel shows them in, two to a line.
 """
 import os
 import re
@@ -85,12 +87,12 @@ ITEMS = [
         ('Wpw', 'A2*(t2/2+u)+tw*(u*u+v*v)/2+A1*(t1/2+v)'),
         ('h0', 'H-t1/2-t2/2'),
     ], [
-        ('y0', 'y0', CM, 'S/A/10'),
         ('Ix', 'Ix', CM4, 'Ix/1e4'),
         ('Iy', 'Iy', CM4, 'Iy/1e4'),
         ('Wx1', 'Wx1', CM3, 'Ix/(H-S/A)/1e3'),
         ('Wx2', 'Wx2', CM3, 'Ix/(S/A)/1e3'),
         ('Wy', 'Wy', CM3, 'Iy/(Math.max(B1,B2)/2)/1e3'),
+        ('y0', 'y0', CM, 'S/A/10'),
         ('ix', 'ix', CM, 'Math.sqrt(Ix/A)/10'),
         ('iy', 'iy', CM, 'Math.sqrt(Iy/A)/10'),
         ('Wpx', 'Wpx', CM3, '(2*A2>=A?Wpb:2*A1>=A?Wpt:Wpw)/1e3'),
@@ -114,12 +116,12 @@ ITEMS = [
         ('Wpf', 'B*(zp*zp+(tf-zp)*(tf-zp))/2+Aw*((H+tf)/2-zp)'),
         ('Wpw', 'Af*tf/2+(Aw*Aw+2*Af*Aw-Af*Af)/(4*tw)'),
     ], [
-        ('y0', 'y0', CM, 'S/A/10'),
         ('Ix', 'Ix', CM4, 'Ix/1e4'),
         ('Iy', 'Iy', CM4, 'Iy/1e4'),
         ('Wx1', 'Wx1', CM3, 'Ix/(S/A)/1e3'),
         ('Wx2', 'Wx2', CM3, 'Ix/(H-S/A)/1e3'),
         ('Wy', 'Wy', CM3, 'Iy/(B/2)/1e3'),
+        ('y0', 'y0', CM, 'S/A/10'),
         ('ix', 'ix', CM, 'Math.sqrt(Ix/A)/10'),
         ('iy', 'iy', CM, 'Math.sqrt(Iy/A)/10'),
         ('Wpx', 'Wpx', CM3, '(Af>=Aw?Wpf:Wpw)/1e3'),
