@@ -53,6 +53,9 @@ public:
     virtual QJsonArray getXingCaiSectionList() = 0;
     virtual QJsonArray getHanJieSectionList() = 0;
     virtual QJsonArray getSubTypeList(int nSectionID) = 0;
+    // Puts the sub-type's rows into pModel and heads its columns: the label as
+    // header data of the edit role and, where the catalogue explains the column's
+    // symbol, that meaning ("截面模数") as header data of the tooltip role.
     virtual void getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QString& strRemark) = 0;
     virtual int getWeldIdByBarId(int nBarID) = 0;
     virtual VelHanJieWidget* createSectionImage(QWidget* pParent) = 0;

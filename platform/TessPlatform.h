@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QUrl;
 class QWidget;
 
 // What the program needs from the operating system, behind one small interface.
@@ -14,11 +16,12 @@ namespace TessPlatform {
 // no such notion (for example the offscreen platform).
 bool setWindowTopMost(QWidget* pWindow, bool bTopMost);
 
-// Opens strUrl in a browser when the desktop's own URL handling failed: on
-// Linux a browser launcher ("x-www-browser", found on PATH) started with the
-// address as its one argument, never through a shell; on Windows the shell's
-// "OPEN" of IEXPLORE.EXE. Returns false when nothing could be started.
-bool openUrlInFallbackBrowser(const QString& strUrl);
+// Hands the address to the desktop's own opener, never through a shell: on
+// Linux xdg-open with the address as its one argument, whose exit status is
+// awaited in the background; on Windows the desktop services, then the
+// shell's "OPEN" of IEXPLORE.EXE. onFailure runs later, from the event loop,
+// when the opener could not be started or could not open the address.
+void openUrlOnDesktop(const QUrl& url, std::function<void()> onFailure);
 
 // Whether the machine has a working network connection: on Linux some
 // non-loopback interface that is up and running, on Windows IsNetworkAlive.

@@ -11,6 +11,7 @@ TESSALY_PACKAGES=(
     libqt5svg5-dev
     dpkg-dev file lintian desktop-file-utils appstream
     clang libclang-rt-14-dev
+    xdg-utils
 )
 
 tessaly_install_packages() {

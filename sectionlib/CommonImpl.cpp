@@ -3,6 +3,7 @@
 #include "SectionDb.h"
 #include "VelSectionImage.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QSet>
 #include <QSqlQuery>
@@ -110,36 +111,50 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
         }
         if (!SectionDb::exec(query, strRowsQuery, QStringLiteral("get normData error")))
             return;
-        // The model keeps header data across setQuery; labels of the previous sub-type must not
-        // head the new columns when the labels below cannot be read.
-        for (int i = 0; i < pModel->columnCount(); ++i)
+        // The model keeps header data across setQuery; labels and meanings of the previous
+        // sub-type must not head the new columns when the ones below cannot be read.
+        for (int i = 0; i < pModel->columnCount(); ++i) {
             pModel->setHeaderData(i, Qt::Horizontal, QVariant(), Qt::EditRole);
+            pModel->setHeaderData(i, Qt::Horizontal, QVariant(), Qt::ToolTipRole);
+        }
         pModel->setQuery(query);
     }
 
     QSqlQuery headerQuery(SectionDb::database());
-    if (!SectionDb::exec(
-            headerQuery, QStringLiteral("SELECT * FROM HEADERNAMES"), QStringLiteral("get headernames error")))
+    if (!SectionDb::exec(headerQuery,
+            QStringLiteral("SELECT \"INDEX\", HEADERNAME, (SELECT MEANING FROM HEADERMEANINGS "
+                           "WHERE HEADERMEANINGS.\"INDEX\" = HEADERNAMES.\"INDEX\") FROM HEADERNAMES"),
+            QStringLiteral("get headernames error")))
         return;
 
     // Identifiers are matched exactly as written in SHOWCOLS: a blank after a comma is part of the name.
     const QStringList identifiers = strShowCols.split(QLatin1Char(','));
-    for (int i = 0; i < identifiers.size(); ++i)
-        pModel->setHeaderData(i, Qt::Horizontal, identifiers.at(i), Qt::EditRole);
+    QStringList labels = identifiers;
+    QHash<QString, QString> meanings;
 
     // Labels are applied row by row. A row labels the columns of its identifier and the columns
     // an earlier row has labelled with that identifier, so of two rows for one identifier the
     // later one stays, and a label that is itself an identifier is relabelled by that row.
     while (headerQuery.next()) {
-        const QString strIndex = headerQuery.value(QStringLiteral("INDEX")).toString();
+        const QString strIndex = headerQuery.value(0).toString();
         if (!identifiers.contains(strIndex))
             continue;
-        const QString strLabel = headerQuery.value(QStringLiteral("HEADERNAME")).toString();
+        const QString strLabel = headerQuery.value(1).toString();
         for (int i = 0; i < identifiers.size(); ++i) {
-            if (identifiers.at(i) == strIndex
-                || pModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == strIndex)
-                pModel->setHeaderData(i, Qt::Horizontal, strLabel, Qt::EditRole);
+            if (identifiers.at(i) == strIndex || labels.at(i) == strIndex)
+                labels[i] = strLabel;
         }
+        const QString strMeaning = headerQuery.value(2).toString();
+        if (!strMeaning.isEmpty())
+            meanings.insert(strIndex, strMeaning);
+    }
+
+    // Each header once, when all its rows are known.
+    for (int i = 0; i < identifiers.size(); ++i) {
+        pModel->setHeaderData(i, Qt::Horizontal, labels.at(i), Qt::EditRole);
+        const QString strMeaning = meanings.value(identifiers.at(i));
+        if (!strMeaning.isEmpty())
+            pModel->setHeaderData(i, Qt::Horizontal, strMeaning, Qt::ToolTipRole);
     }
 }
 

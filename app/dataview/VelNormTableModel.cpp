@@ -1,33 +1,262 @@
 #include "VelNormTableModel.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtMath>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Texts with their digit runs compared by value, the rest ignoring case.
+int compareNaturally(const QString& strA, const QString& strB)
+{
+    int i = 0;
+    int j = 0;
+    while (i < strA.size() && j < strB.size()) {
+        if (strA.at(i).isDigit() && strB.at(j).isDigit()) {
+            const int nStartA = i;
+            const int nStartB = j;
+            while (i < strA.size() && strA.at(i).isDigit())
+                ++i;
+            while (j < strB.size() && strB.at(j).isDigit())
+                ++j;
+            // Leading zeros aside, the longer run is the larger number.
+            const QStringRef runA = strA.midRef(nStartA, i - nStartA);
+            const QStringRef runB = strB.midRef(nStartB, j - nStartB);
+            int nZerosA = 0;
+            int nZerosB = 0;
+            while (nZerosA < runA.size() - 1 && runA.at(nZerosA) == QLatin1Char('0'))
+                ++nZerosA;
+            while (nZerosB < runB.size() - 1 && runB.at(nZerosB) == QLatin1Char('0'))
+                ++nZerosB;
+            const int nLengthA = runA.size() - nZerosA;
+            const int nLengthB = runB.size() - nZerosB;
+            if (nLengthA != nLengthB)
+                return nLengthA < nLengthB ? -1 : 1;
+            const int nDigits = runA.mid(nZerosA).compare(runB.mid(nZerosB));
+            if (nDigits != 0)
+                return nDigits;
+            continue;
+        }
+        const QChar charA = strA.at(i).toCaseFolded();
+        const QChar charB = strB.at(j).toCaseFolded();
+        if (charA != charB)
+            return charA < charB ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    return (strA.size() - i) - (strB.size() - j);
+}
+
+struct SortKey
+{
+    enum Kind { Number, Text, Empty };
+    Kind kind = Empty;
+    double dValue = 0;
+    QString strText;
+};
+
+SortKey sortKey(const QString& strCell)
+{
+    SortKey key;
+    key.strText = strCell.trimmed();
+    if (key.strText.isEmpty())
+        return key;
+    bool bNumber = false;
+    key.dValue = key.strText.toDouble(&bNumber);
+    // "nan" and "inf" read as numbers but have no place among them.
+    key.kind = bNumber && qIsFinite(key.dValue) ? SortKey::Number : SortKey::Text;
+    return key;
+}
+
+// <0, 0, >0 in ascending order.
+int compareKeys(const SortKey& a, const SortKey& b)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    if (a.kind == SortKey::Number)
+        return a.dValue < b.dValue ? -1 : (b.dValue < a.dValue ? 1 : 0);
+    return a.kind == SortKey::Text ? compareNaturally(a.strText, b.strText) : 0;
+}
+
+} // namespace
+
 VelNormTableModel::VelNormTableModel(QObject* parent)
     : QSqlQueryModel(parent)
 {
+    // setQuery resets the model before it takes the new query, and leaves out
+    // fetchMore for one it refuses (inactive or forward-only): the old rows go at
+    // that reset, so a refused query shows none.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!m_bOwnReset)
+            clearStore();
+    });
+}
+
+int VelNormTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_shown.size();
 }
 
 QVariant VelNormTableModel::data(const QModelIndex& item, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
-    if (!item.isValid() || item.row() >= m_rows.size())
+    const int nSource = item.isValid() ? sourceRow(item.row()) : -1;
+    if (nSource < 0)
         return QVariant();
-    const QVector<QVariant>& row = m_rows.at(item.row());
-    return item.column() < row.size() ? row.at(item.column()) : QVariant();
+    return m_rows.at(nSource).value(item.column());
 }
 
-void VelNormTableModel::queryChange()
+QVariant VelNormTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    while (canFetchMore())
-        fetchMore();
-    m_rows.clear();
-    const int nRows = rowCount();
-    m_rows.reserve(nRows);
-    const int nColumns = columnCount();
-    for (int r = 0; r < nRows; ++r) {
-        QVector<QVariant> values;
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
+        const int nSource = sourceRow(section);
+        return nSource < 0 ? QVariant() : QVariant(nSource + 1);
+    }
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+bool VelNormTableModel::canFetchMore(const QModelIndex& parent) const
+{
+    Q_UNUSED(parent)
+    return false;
+}
+
+void VelNormTableModel::fetchMore(const QModelIndex& parent)
+{
+    // setQuery asks for the first rows inside its model reset, with the new query
+    // before its first row: all rows are read there, so that one reset shows them.
+    if (parent.isValid() || !query().isActive() || query().at() != QSql::BeforeFirstRow)
+        return;
+    readQuery();
+}
+
+void VelNormTableModel::readQuery()
+{
+    clearStore();
+    QSqlQuery rows = query();
+    const int nColumns = rows.record().count();
+    while (rows.next()) {
+        QStringList values;
         values.reserve(nColumns);
         for (int c = 0; c < nColumns; ++c)
-            values.append(QSqlQueryModel::data(index(r, c), Qt::DisplayRole));
+            values.append(rows.value(c).toString());
         m_rows.append(values);
     }
+    // The values live on in the store; the statement need not.
+    rows.finish();
+    rebuildShownRows();
+}
+
+void VelNormTableModel::clearStore()
+{
+    m_rows.clear();
+    m_shown.clear();
+    dropConditions();
+}
+
+void VelNormTableModel::dropConditions()
+{
+    m_strDesignationFilter.clear();
+    m_rowFilter = nullptr;
+    dropOrder();
+}
+
+void VelNormTableModel::dropOrder()
+{
+    m_order.clear();
+    m_nSortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+}
+
+int VelNormTableModel::sourceRow(int nRow) const
+{
+    return nRow >= 0 && nRow < m_shown.size() ? m_shown.at(nRow) : -1;
+}
+
+void VelNormTableModel::setDesignationFilter(const QString& strText)
+{
+    m_strDesignationFilter = strText;
+    showRows();
+}
+
+void VelNormTableModel::setRowFilter(RowPredicate predicate)
+{
+    m_rowFilter = std::move(predicate);
+    showRows();
+}
+
+void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
+{
+    if (nColumn < 0 || nColumn >= columnCount()) {
+        restoreStandardOrder();
+        return;
+    }
+    QVector<SortKey> keys;
+    keys.reserve(m_rows.size());
+    for (const QStringList& values : qAsConst(m_rows))
+        keys.append(sortKey(values.value(nColumn)));
+    m_order.resize(m_rows.size());
+    std::iota(m_order.begin(), m_order.end(), 0);
+    const bool bDescending = order == Qt::DescendingOrder;
+    std::stable_sort(m_order.begin(), m_order.end(), [&keys, bDescending](int a, int b) {
+        const SortKey& keyA = keys.at(a);
+        const SortKey& keyB = keys.at(b);
+        // Kinds keep their place in both directions; only values within a kind turn round.
+        if (keyA.kind != keyB.kind)
+            return keyA.kind < keyB.kind;
+        const int nOrder = compareKeys(keyA, keyB);
+        return bDescending ? nOrder > 0 : nOrder < 0;
+    });
+    m_nSortColumn = nColumn;
+    m_sortOrder = order;
+    showRows();
+}
+
+void VelNormTableModel::restoreStandardOrder()
+{
+    dropOrder();
+    showRows();
+}
+
+void VelNormTableModel::clearConditions()
+{
+    if (m_strDesignationFilter.isEmpty() && !m_rowFilter && m_order.isEmpty())
+        return;
+    dropConditions();
+    showRows();
+}
+
+void VelNormTableModel::sort(int column, Qt::SortOrder order)
+{
+    sortBy(column, order);
+}
+
+void VelNormTableModel::rebuildShownRows()
+{
+    m_shown.clear();
+    m_shown.reserve(m_rows.size());
+    const bool bByDesignation = !m_strDesignationFilter.isEmpty();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const int nSource = m_order.isEmpty() ? i : m_order.at(i);
+        const QStringList& values = m_rows.at(nSource);
+        if (bByDesignation
+            && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, Qt::CaseInsensitive)))
+            continue;
+        if (m_rowFilter && !m_rowFilter(values))
+            continue;
+        m_shown.append(nSource);
+    }
+}
+
+void VelNormTableModel::showRows()
+{
+    m_bOwnReset = true;
+    beginResetModel();
+    rebuildShownRows();
+    endResetModel();
+    m_bOwnReset = false;
 }

@@ -1,6 +1,7 @@
 #include "VelSMDataViewFindNoDataWidget.h"
 
 #include "CommunitySite.h"
+#include "LumBrowser.h"
 #include "TessPixmap.h"
 
 #include <QHBoxLayout>
@@ -34,6 +35,10 @@ VelSMDataViewFindNoDataWidget::VelSMDataViewFindNoDataWidget(QWidget* parent)
     m_pPictureLabel->setFixedSize(TessPixmap::logicalSize(picture));
 
     setUpTextView(m_pFirstTextView);
+    // The upload link leaves through the program's one opener.
+    m_pFirstTextView->setOpenExternalLinks(false);
+    m_pFirstTextView->setOpenLinks(false);
+    connect(m_pFirstTextView, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { LumBrowser::open(url); });
     m_pFirstTextView->setText(QStringLiteral("啊哦~你要搜索的数据暂时没有收录哦，如果您有该数据，可点击<a href='")
         + CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617'>此处上传</a> 哦~"));
 

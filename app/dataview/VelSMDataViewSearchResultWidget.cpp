@@ -66,7 +66,8 @@ void VelSMDataViewSearchResultWidget::slotDirectionKeyPressed(int nDrection)
         m_rows.at(m_nCurrentRow)->setStyleSheet(QStringLiteral("ZClickLabel {background-color: white}"));
     const int n = m_nCurrentRow + nDrection;
     if (isRowValid(n)) {
-        m_rows.at(n)->setStyleSheet(QStringLiteral("ZClickLabel {background-color: #e6edf2}"));
+        // The table's selection colour: the hover colour is too faint to mark a row.
+        m_rows.at(n)->setStyleSheet(QStringLiteral("ZClickLabel {background-color: #c4d7ff}"));
         m_nCurrentRow = n;
     }
 }

@@ -1,5 +1,6 @@
 #include "VelSMDataViewWidget.h"
 
+#include "DesignationText.h"
 #include "LumUserDataLogUtils.h"
 #include "VelNormTableModel.h"
 #include "VelSMDataViewFindNoDataWidget.h"
@@ -25,6 +26,16 @@ QString copyTip()
 QString copiedTip()
 {
     return QStringLiteral("小贴士：数据已复制到剪切板");
+}
+
+// The related welded item's name as rich text that never breaks across lines:
+// word joiners between its characters, no-break spaces for its blanks.
+QString unbreakableHtml(const QString& strName)
+{
+    QStringList pieces;
+    for (const QChar c : strName)
+        pieces << (c.isSpace() ? QStringLiteral("&nbsp;") : QString(c).toHtmlEscaped());
+    return pieces.join(QChar(0x2060));
 }
 
 QLabel* makeInfoLabel(const QString& strText, QWidget* pParent)
@@ -69,6 +80,7 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr
     m_pTableView->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pTableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTableView->setUniformRowHeight(kRowHeight);
     m_pTableView->verticalHeader()->setFixedWidth(30);
     m_pTableView->horizontalHeader()->setFixedHeight(30);
     m_pTableView->setAlternatingRowColors(true);
@@ -94,12 +106,6 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr
 
 VelSMDataViewWidget::~VelSMDataViewWidget() = default;
 
-void VelSMDataViewWidget::showRow(int nRow)
-{
-    m_pTableView->setRowHidden(nRow, false);
-    m_pTableView->setRowHeight(nRow, kRowHeight);
-}
-
 void VelSMDataViewWidget::loadDisplayData(int nSubID)
 {
     m_pTableView->show();
@@ -109,10 +115,13 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
     QString strRemark;
     m_pDataMgr->getNormTableData(nSubID, m_pModel, strRemark);
     m_pRemarkLabel->setText(strRemark);
-
-    for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow)
-        showRow(nRow);
+    // A new query shows every row; without a library the model keeps its table,
+    // and then its rows show again all the same.
+    m_pModel->clearConditions();
+    m_pTableView->fitColumnsToContents();
     scrollToFirstCell();
+    // Nothing has been copied from this table yet.
+    m_pTipLabel->setText(copyTip());
 }
 
 void VelSMDataViewWidget::scrollToFirstCell()
@@ -125,21 +134,10 @@ void VelSMDataViewWidget::scrollToFirstCell()
 
 void VelSMDataViewWidget::slotSetSearchItem(QString strDiameter)
 {
-    QString strSearch = strDiameter.trimmed();
-    strSearch.replace(QLatin1Char('*'), QChar(0x00D7));
+    const QString strSearch = DesignationText::searchForm(strDiameter);
+    m_pModel->setDesignationFilter(strSearch);
 
-    bool bFound = false;
-    for (int nRow = 0; nRow < m_pModel->rowCount(); ++nRow) {
-        const QString strCell = m_pModel->index(nRow, 0).data(Qt::DisplayRole).toString();
-        if (strCell.contains(strSearch, Qt::CaseInsensitive)) {
-            showRow(nRow);
-            bFound = true;
-        } else {
-            m_pTableView->setRowHidden(nRow, true);
-        }
-    }
-
-    if (bFound) {
+    if (m_pModel->rowCount() > 0) {
         m_pTableView->show();
         m_pFindNoDataWidget->hide();
         scrollToFirstCell();
@@ -163,7 +161,7 @@ void VelSMDataViewWidget::showNoDataHint()
     } else {
         pSecond->show();
         pSecond->setText(QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试<a href='###'>")
-            + m_strRelatedHanJieTitle + QStringLiteral("</a>吧~"));
+            + unbreakableHtml(m_strRelatedHanJieTitle) + QStringLiteral("</a>吧~"));
         pFirst->hide();
     }
 }

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QLabel;
-class QSqlQueryModel;
+class VelNormTableModel;
 class VelSMDataViewFindNoDataWidget;
 class VelSMDataViewWidgetSearch;
 class VelTableView;
@@ -20,6 +20,9 @@ public:
     // The catalogue comes from pDataMgr (tests hand in one over a fake library).
     explicit VelSMDataViewWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
     ~VelSMDataViewWidget() override;
+
+    // The table's model: what shows, in which order (see VelNormTableModel).
+    VelNormTableModel* tableModel() const { return m_pModel; }
 
 signals:
     void sigJumpToCheckHanjieItemByID(int nID);
@@ -38,7 +41,6 @@ private slots:
     void slotGetUrl();
 
 private:
-    void showRow(int nRow);
     void scrollToFirstCell();
     void showNoDataHint();
 
@@ -50,5 +52,5 @@ private:
     VelTableView* m_pTableView = nullptr;
     QLabel* m_pRemarkLabel = nullptr;
     QLabel* m_pTipLabel = nullptr;
-    QSqlQueryModel* m_pModel = nullptr;
+    VelNormTableModel* m_pModel = nullptr;
 };

@@ -8,8 +8,17 @@
 #include <QPainter>
 
 namespace {
+
 const QString kHighlightEnd = QStringLiteral("</font>");
+
+// Only the hint is grey; what the user typed shows in the normal text colour.
+QString boxStyleSheet(bool bShowsHint)
+{
+    return bShowsHint ? QStringLiteral("color: #999999; border: 1px solid #8DBBDD;")
+                      : QStringLiteral("border: 1px solid #8DBBDD;");
 }
+
+} // namespace
 
 VelSMDataViewWidgetSearch::VelSMDataViewWidgetSearch(QWidget* parent, VelSMDataMgr* pDataMgr)
     : QWidget(parent)
@@ -25,7 +34,7 @@ VelSMDataViewWidgetSearch::VelSMDataViewWidgetSearch(QWidget* parent, VelSMDataM
     pLayout->addWidget(m_pSearchButton);
 
     m_pLineEdit->setFixedSize(421, 28);
-    m_pLineEdit->setStyleSheet(QStringLiteral("color: #999999; border: 1px solid #8DBBDD;"));
+    m_pLineEdit->setStyleSheet(boxStyleSheet(true));
     m_pLineEdit->setText(VelSMLineEdit::searchHint());
     m_pLineEdit->setFont(QFont(QStringLiteral("微软雅黑"), 9));
 
@@ -43,6 +52,7 @@ VelSMDataViewWidgetSearch::VelSMDataViewWidgetSearch(QWidget* parent, VelSMDataM
     connect(m_pSearchButton, &VelSMCustomButton::clicked, this, &VelSMDataViewWidgetSearch::slotSetSearchItem);
     connect(m_pLineEdit, &VelSMLineEdit::returnPressed, this, &VelSMDataViewWidgetSearch::slotSetSearchItem);
     connect(m_pLineEdit, &VelSMLineEdit::textChanged, this, &VelSMDataViewWidgetSearch::onSearchResultItemMenuShow);
+    connect(m_pLineEdit, &VelSMLineEdit::textChanged, this, &VelSMDataViewWidgetSearch::onTextChanged);
     connect(m_pResultWidget, &VelSMDataViewSearchResultWidget::sigItemClicked, this,
         &VelSMDataViewWidgetSearch::onItemClicked);
     connect(m_pLineEdit, &VelSMLineEdit::sigDirectionKeyPressed, m_pResultWidget,
@@ -121,6 +131,15 @@ void VelSMDataViewWidgetSearch::onItemClicked(QString strItemText)
             nSubXingCaiID = subType.id;
     }
     emit sigJumpToCheckXingCaiItemByID(nXingCaiID, nSubXingCaiID);
+}
+
+void VelSMDataViewWidgetSearch::onTextChanged()
+{
+    const bool bShowsHint = m_pLineEdit->text() == VelSMLineEdit::searchHint();
+    if (bShowsHint == m_bShowsHint)
+        return;
+    m_bShowsHint = bShowsHint;
+    m_pLineEdit->setStyleSheet(boxStyleSheet(bShowsHint));
 }
 
 void VelSMDataViewWidgetSearch::onEditFocusOut()

@@ -38,6 +38,7 @@ private slots:
     void onItemClicked(QString strItemText);
     void onSearchResultItemMenuShow();
     void onEditFocusOut();
+    void onTextChanged();
 
 private:
     void loadVocabulary();
@@ -50,4 +51,5 @@ private:
     QList<SubTypeInfo> m_vocabulary;
     QStringList m_matches;
     QString m_strHighlightPrefix;
+    bool m_bShowsHint = true;
 };

@@ -1,12 +1,315 @@
 #include "VelTableView.h"
 
+#include "VelNormTableModel.h"
+
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QtMath>
+
+#include <array>
+
+namespace {
+
+// Text widths as the sum of the characters' advances, each measured once: sizing
+// the columns looks at every cell of the table, and a table has few distinct
+// characters but may have a hundred thousand rows.
+class CharacterAdvances
+{
+public:
+    explicit CharacterAdvances(const QFont& font)
+        : m_metrics(font)
+    {
+        m_ascii.fill(-1);
+    }
+
+    qreal width(const QString& strText)
+    {
+        qreal dWidth = 0;
+        for (const QChar c : strText)
+            dWidth += advance(c);
+        return dWidth;
+    }
+
+private:
+    qreal advance(QChar c)
+    {
+        const ushort nCode = c.unicode();
+        if (nCode < m_ascii.size()) {
+            qreal& dAdvance = m_ascii[nCode];
+            if (dAdvance < 0)
+                dAdvance = m_metrics.horizontalAdvance(c);
+            return dAdvance;
+        }
+        auto it = m_others.find(nCode);
+        if (it == m_others.end())
+            it = m_others.insert(nCode, m_metrics.horizontalAdvance(c));
+        return it.value();
+    }
+
+    QFontMetricsF m_metrics;
+    std::array<qreal, 128> m_ascii;
+    QHash<ushort, qreal> m_others;
+};
+
+// The pixels a cell's text needs besides its own width: the item's text margins,
+// the grid line, and two for the rounding of summed advances.
+int cellPadding(const QWidget* pView)
+{
+    return 2 * (pView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pView) + 1) + 1 + 2;
+}
+
+} // namespace
 
 VelTableView::VelTableView(QWidget* parent)
     : QTableView(parent)
+    , m_pFrozenView(new QTableView(this))
 {
+    m_pFrozenView->setFocusPolicy(Qt::NoFocus);
+    m_pFrozenView->setFrameShape(QFrame::NoFrame);
+    m_pFrozenView->verticalHeader()->hide();
+    m_pFrozenView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pFrozenView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pFrozenView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pFrozenView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pFrozenView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pFrozenView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_pFrozenView->setSelectionMode(QAbstractItemView::SingleSelection);
+    viewport()->stackUnder(m_pFrozenView);
+    // Column 1 starts where the frozen column ends: scrolling by whole columns would
+    // slide each next column under it.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    connect(m_pFrozenView->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+        &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_pFrozenView->verticalScrollBar(),
+        &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int nColumn, int, int nSize) {
+        if (nColumn != 0)
+            return;
+        m_pFrozenView->setColumnWidth(0, nSize);
+        updateFrozenGeometry();
+    });
+    connect(m_pFrozenView, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+    m_pFrozenView->viewport()->installEventFilter(this);
+    m_pFrozenView->horizontalHeader()->viewport()->installEventFilter(this);
+    horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+void VelTableView::setModel(QAbstractItemModel* model)
+{
+    if (QAbstractItemModel* pOld = this->model())
+        disconnect(pOld, &QAbstractItemModel::modelReset, this, &VelTableView::onModelReset);
+    QTableView::setModel(model);
+    m_pFrozenView->setModel(model);
+    // The frozen view made a selection model of its own; it shares the table's instead.
+    QItemSelectionModel* pOwnSelection = m_pFrozenView->selectionModel();
+    m_pFrozenView->setSelectionModel(selectionModel());
+    if (pOwnSelection && pOwnSelection != selectionModel())
+        pOwnSelection->deleteLater();
+    if (model)
+        connect(model, &QAbstractItemModel::modelReset, this, &VelTableView::onModelReset);
+    onModelReset();
+}
+
+void VelTableView::setSelectionModel(QItemSelectionModel* selectionModel)
+{
+    QTableView::setSelectionModel(selectionModel);
+    // While setModel runs, the frozen view still shows the previous model.
+    if (selectionModel && m_pFrozenView && m_pFrozenView->model() == selectionModel->model())
+        m_pFrozenView->setSelectionModel(selectionModel);
+}
+
+void VelTableView::onModelReset()
+{
+    const int nColumns = model() ? model()->columnCount() : 0;
+    for (int c = 1; c < nColumns; ++c)
+        m_pFrozenView->setColumnHidden(c, true);
+    m_pFrozenView->setColumnWidth(0, columnWidth(0));
+    updateFrozenGeometry();
+}
+
+void VelTableView::setUniformRowHeight(int nHeight)
+{
+    verticalHeader()->setDefaultSectionSize(nHeight);
+    m_pFrozenView->verticalHeader()->setDefaultSectionSize(nHeight);
+}
+
+void VelTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QScrollBar* pBar = horizontalScrollBar();
+    const int nLeft = pBar->value();
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || !m_pFrozenView)
+        return;
+    if (index.column() == 0) {
+        // The frozen column always shows the designation: scroll down to it, never sideways.
+        pBar->setValue(nLeft);
+        return;
+    }
+    // A cell partly under the frozen column is not in sight yet.
+    const int nCovered = columnWidth(0) - visualRect(index).left();
+    if (nCovered > 0)
+        pBar->setValue(pBar->value() - nCovered);
+}
+
+QModelIndex VelTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+    // A key that leads into the frozen column (Home, or Left from column 1) also
+    // brings back the columns beside it; a click there keeps what is in sight.
+    if (next.isValid() && next.column() == 0 && (cursorAction == MoveHome || currentIndex().column() != 0))
+        horizontalScrollBar()->setValue(0);
+    return next;
+}
+
+void VelTableView::updateFrozenGeometry()
+{
+    if (!m_pFrozenView)
+        return;
+    QHeaderView* pHeader = m_pFrozenView->horizontalHeader();
+    if (pHeader->height() != horizontalHeader()->height())
+        pHeader->setFixedHeight(horizontalHeader()->height());
+    if (m_pFrozenView->verticalScrollMode() != verticalScrollMode())
+        m_pFrozenView->setVerticalScrollMode(verticalScrollMode());
+    if (m_pFrozenView->alternatingRowColors() != alternatingRowColors())
+        m_pFrozenView->setAlternatingRowColors(alternatingRowColors());
+    if (m_pFrozenView->showGrid() != showGrid())
+        m_pFrozenView->setShowGrid(showGrid());
+    const int nLeft = frameWidth() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+    m_pFrozenView->setGeometry(
+        nLeft, frameWidth(), columnWidth(0), viewport()->height() + horizontalHeader()->height());
+    m_pFrozenView->setVisible(model() && model()->columnCount() > 0);
+}
+
+void VelTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    updateFrozenGeometry();
+}
+
+void VelTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    updateFrozenGeometry();
+}
+
+void VelTableView::fitColumnsToContents()
+{
+    const QAbstractItemModel* pModel = model();
+    if (!pModel)
+        return;
+    const int nColumns = pModel->columnCount();
+    const auto* pNormModel = qobject_cast<const VelNormTableModel*>(pModel);
+    const int nRows = pNormModel ? pNormModel->sourceRowCount() : pModel->rowCount();
+    CharacterAdvances advances(font());
+    QVector<qreal> widest(nColumns, 0);
+    for (int r = 0; r < nRows; ++r) {
+        if (pNormModel) {
+            const QStringList& values = pNormModel->sourceValues(r);
+            const int nCells = qMin(nColumns, values.size());
+            for (int c = 0; c < nCells; ++c)
+                widest[c] = qMax(widest.at(c), advances.width(values.at(c)));
+        } else {
+            for (int c = 0; c < nColumns; ++c)
+                widest[c] = qMax(widest.at(c), advances.width(pModel->index(r, c).data().toString()));
+        }
+    }
+    const int nPadding = cellPadding(this);
+    for (int c = 0; c < nColumns; ++c) {
+        int nWidth = qMax(qCeil(widest.at(c)) + nPadding, horizontalHeader()->sectionSizeHint(c));
+        if (c > 0)
+            nWidth = qMin(nWidth, maxColumnWidth());
+        setColumnWidth(c, nWidth);
+    }
+}
+
+int VelTableView::textWidth(const QString& strText) const
+{
+    return fontMetrics().horizontalAdvance(strText);
+}
+
+QString VelTableView::cellToolTip(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return QString();
+    const QString strText = index.data(Qt::DisplayRole).toString();
+    return textWidth(strText) + cellPadding(this) > columnWidth(index.column()) ? strText : QString();
+}
+
+QString VelTableView::headerToolTip(int nColumn) const
+{
+    if (!model() || nColumn < 0 || nColumn >= model()->columnCount())
+        return QString();
+    const QString strLabel = model()->headerData(nColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString strMeaning = model()->headerData(nColumn, Qt::Horizontal, Qt::ToolTipRole).toString();
+    if (!strMeaning.isEmpty())
+        return explainedLabel(strLabel, strMeaning);
+    return horizontalHeader()->sectionSizeHint(nColumn) > columnWidth(nColumn) ? strLabel : QString();
+}
+
+QString VelTableView::explainedLabel(const QString& strLabel, const QString& strMeaning)
+{
+    const QString strDash = QStringLiteral(" — ");
+    // A label is a symbol, its unit in brackets and perhaps a note: "Wpx(cm³)计算".
+    const int nOpen = strLabel.indexOf(QLatin1Char('('));
+    const int nClose = strLabel.indexOf(QLatin1Char(')'), nOpen + 1);
+    if (nOpen <= 0 || nClose < 0)
+        return strLabel + strDash + strMeaning;
+    QString strText = strLabel.left(nOpen) + strDash + strMeaning + QStringLiteral(" (")
+        + strLabel.mid(nOpen + 1, nClose - nOpen - 1) + QLatin1Char(')');
+    const QString strNote = strLabel.mid(nClose + 1).trimmed();
+    if (!strNote.isEmpty())
+        strText += QLatin1Char(' ') + strNote;
+    return strText;
+}
+
+bool VelTableView::showToolTip(QEvent* event, const QString& strText)
+{
+    const auto* pHelp = static_cast<const QHelpEvent*>(event);
+    if (strText.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(pHelp->globalPos(), strText, this);
+    return true;
+}
+
+bool VelTableView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return showToolTip(event, cellToolTip(indexAt(static_cast<QHelpEvent*>(event)->pos())));
+    return QTableView::viewportEvent(event);
+}
+
+bool VelTableView::eventFilter(QObject* pWatched, QEvent* event)
+{
+    if (pWatched == m_pFrozenView->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            return true; // as in the table: dragging neither extends nor moves the selection
+        case QEvent::MouseButtonPress:
+            // Ctrl+C and the arrow keys then act on the cell clicked here.
+            setFocus(Qt::MouseFocusReason);
+            break;
+        case QEvent::ToolTip:
+            return showToolTip(event, cellToolTip(m_pFrozenView->indexAt(static_cast<QHelpEvent*>(event)->pos())));
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::ToolTip) {
+        for (const QHeaderView* pHeader : { horizontalHeader(), m_pFrozenView->horizontalHeader() }) {
+            if (pWatched == pHeader->viewport())
+                return showToolTip(
+                    event, headerToolTip(pHeader->logicalIndexAt(static_cast<QHelpEvent*>(event)->pos())));
+        }
+    }
+    return QTableView::eventFilter(pWatched, event);
 }
 
 void VelTableView::copyCurrentCell()

@@ -4,11 +4,44 @@
 
 // The normative table: single cells, no dragging of the selection, Ctrl+C copies
 // the current cell.
+//
+// The first column (the designation) is frozen: a second view over the same model
+// and selection lies over the table's left edge and shows only that column. It
+// scrolls down with the table but not sideways, so every number on screen stays
+// beside its size. Clicks and double-clicks in it act on the table.
+//
+// A cell or header label that does not fit its column shows its whole text as a
+// tooltip; a header whose model gives a meaning (header data of the tooltip role)
+// shows it with the symbol and unit of its label, "Wx — 截面模数 (cm³)".
 class VelTableView : public QTableView
 {
     Q_OBJECT
 public:
     explicit VelTableView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+    // Every row nHeight pixels high, here and in the frozen column: the headers'
+    // default section size, never a size per row.
+    void setUniformRowHeight(int nHeight);
+
+    // Column 0 as wide as its widest text (or its label); every other column as
+    // wide as its label or its widest text, whichever is larger, but at most
+    // maxColumnWidth(). Measured over all rows of the model.
+    void fitColumnsToContents();
+    static int maxColumnWidth() { return 120; }
+
+    // The view over column 0.
+    QTableView* frozenColumnView() const { return m_pFrozenView; }
+
+    // What the tooltip shows over a cell or a header label; empty when the text
+    // shows whole and the header has no meaning.
+    QString cellToolTip(const QModelIndex& index) const;
+    QString headerToolTip(int nColumn) const;
+    // "Wx(cm³)" with "截面模数" gives "Wx — 截面模数 (cm³)".
+    static QString explainedLabel(const QString& strLabel, const QString& strMeaning);
 
     // Puts exactly the current cell's display text on the clipboard; nothing
     // happens without a current cell.
@@ -18,6 +51,19 @@ signals:
     void sigCopyKeyPressed();
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* pWatched, QEvent* event) override;
+
+private:
+    void onModelReset();
+    void updateFrozenGeometry();
+    int textWidth(const QString& strText) const;
+    bool showToolTip(QEvent* event, const QString& strText);
+
+    QTableView* m_pFrozenView = nullptr;
 };

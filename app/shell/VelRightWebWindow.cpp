@@ -23,6 +23,8 @@ VelRightWebWindow::VelRightWebWindow(QWidget* parent)
 
     // Hidden for now: the request goes out when the user first opens the side window.
     m_pWebViewWrapper = new LumWebViewWrapper(this);
+    // Pages from elsewhere would run in this old engine inside the program.
+    m_pWebViewWrapper->keepToSite(QUrl(CommunitySite::baseUrl()));
     m_pWebViewWrapper->loadUrl(homePageUrl());
     m_pWebViewWrapper->setFixedHeight(525);
     m_pWebViewWrapper->setErrorPage(errorPagePath());

@@ -1,6 +1,7 @@
 #include "LumInnerWebView.h"
 
 #include "LumBrowser.h"
+#include "LumLinkDecision.h"
 #include "LumWebPage.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ LumInnerWebView::LumInnerWebView(QWidget* parent)
     connect(this, &QWebView::linkClicked, this, &LumInnerWebView::slotLinkClicked);
     connect(pPage, &QWebPage::windowCloseRequested, this, &LumInnerWebView::slotWindowCloseRequested);
     connect(pPage, &QWebPage::geometryChangeRequested, this, &LumInnerWebView::slotGeometryChangeRequested);
+    connect(pPage, &LumWebPage::sigNavigationRefused, this, &LumInnerWebView::slotNavigationRefused);
 }
 
 LumInnerWebView::~LumInnerWebView()
@@ -28,6 +30,11 @@ LumInnerWebView::~LumInnerWebView()
     // load; by then this part of the object is gone, so its slots must not run.
     disconnect(this, nullptr, this, nullptr);
     disconnect(page(), nullptr, this, nullptr);
+}
+
+LumWebPage* LumInnerWebView::lumPage() const
+{
+    return static_cast<LumWebPage*>(page());
 }
 
 void LumInnerWebView::setWindowType(int nType)
@@ -49,7 +56,8 @@ void LumInnerWebView::showEvent(QShowEvent* event)
 
 void LumInnerWebView::slotLinkClicked(const QUrl& url)
 {
-    LumBrowser::open(url);
+    if (LumWeb::mayLeaveForDesktop(url, lumPage()->answersUserInput()))
+        LumBrowser::open(url);
 }
 
 void LumInnerWebView::slotTitleChanged(const QString& title)
@@ -73,6 +81,13 @@ void LumInnerWebView::slotGeometryChangeRequested(const QRect& geom)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     setGeometry(
         (available.width() - geom.width()) / 2, (available.height() - geom.height()) / 2, geom.width(), geom.height());
+}
+
+void LumInnerWebView::slotNavigationRefused(const QUrl& /*url*/)
+{
+    // A window with nothing to show is not left standing empty.
+    if (url().isEmpty())
+        close();
 }
 
 void LumInnerWebView::slotSendUrl(const QUrl& /*url*/)

@@ -45,8 +45,31 @@ int LumWeb::linkTypeOf(const QUrl& url)
     return !strValue.isEmpty() && bOk ? nType : LumWeb::LinkUntyped;
 }
 
+bool LumWeb::mayLeaveForDesktop(const QUrl& url, bool bUserClick)
+{
+    if (!bUserClick || !url.isValid())
+        return false;
+    const QString strScheme = url.scheme();
+    const bool bWeb = strScheme == QLatin1String("http") || strScheme == QLatin1String("https");
+    const bool bMail = strScheme == QLatin1String("mailto");
+    if (bWeb ? url.host().isEmpty() : !bMail || url.path().isEmpty())
+        return false;
+    return url.toEncoded().size() <= kMaxOutgoingLength;
+}
+
+bool LumWeb::isWithinSite(const QUrl& url, const QUrl& site)
+{
+    static const QUrl blank(QStringLiteral("about:blank"));
+    if (url.isLocalFile() || url == blank)
+        return true;
+    auto portOf
+        = [](const QUrl& address) { return address.port(address.scheme() == QLatin1String("https") ? 443 : 80); };
+    return url.isValid() && !url.host().isEmpty() && url.scheme() == site.scheme()
+        && url.host().compare(site.host(), Qt::CaseInsensitive) == 0 && portOf(url) == portOf(site);
+}
+
 LumLinkDecision LumWeb::decideLink(
-    const QUrl& url, const QString& strRetryUrl, LoadState loadState, const LinkQuery& queryHost)
+    const QUrl& url, const QString& strRetryUrl, LoadState loadState, bool bUserClick, const LinkQuery& queryHost)
 {
     const QString strUrl = url.toString();
     static const QStringList pictureSuffixes { QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpeg"),
@@ -59,7 +82,7 @@ LumLinkDecision LumWeb::decideLink(
         return decision(LumLinkDecision::Retry);
     if (strUrl.compare(QStringLiteral("file:///"), Qt::CaseInsensitive) == 0
         && loadState == LumWeb::LoadState::ErrorPageOnline)
-        return decision(LumLinkDecision::OpenForum);
+        return decision(bUserClick ? LumLinkDecision::OpenForum : LumLinkDecision::Refused);
 
     QUrl linkUrl = url;
     int nType = LumWeb::LinkUntyped;
@@ -86,10 +109,13 @@ LumLinkDecision LumWeb::decideLink(
     case LumWeb::LinkNewLink100:
         return decision(LumLinkDecision::HandToHost, cleanUrl, nType);
     case LumWeb::LinkOpenInBrowser:
-        return decision(LumLinkDecision::OpenInBrowser, cleanUrl, nType);
+        break;
     default:
+        if (loadState == LoadState::Requested)
+            return decision(LumLinkDecision::FollowInView, cleanUrl, nType);
         break;
     }
-    return decision(loadState == LoadState::Requested ? LumLinkDecision::FollowInView : LumLinkDecision::OpenInBrowser,
-        cleanUrl, nType);
+    if (!mayLeaveForDesktop(cleanUrl, bUserClick))
+        return decision(LumLinkDecision::Refused, cleanUrl, nType);
+    return decision(LumLinkDecision::OpenInBrowser, cleanUrl, nType);
 }

@@ -1,5 +1,8 @@
 #include "LumWebPage.h"
 
+#include "LumLinkDecision.h"
+
+#include <QEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,10 +26,48 @@ LumWebPage::LumWebPage(QObject* parent)
 {
 }
 
+bool LumWebPage::answersUserInput() const
+{
+    return m_lastUserInput.isValid() && m_lastUserInput.elapsed() <= kUserInputWindowMs;
+}
+
+void LumWebPage::keepToSite(const QUrl& site)
+{
+    m_site = site;
+}
+
+bool LumWebPage::event(QEvent* event)
+{
+    // The view hands the page the input it received from the window system;
+    // a page's script can make none of these.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        if (event->spontaneous())
+            m_lastUserInput.start();
+        break;
+    default:
+        break;
+    }
+    return QWebPage::event(event);
+}
+
 bool LumWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
 {
-    emit sigNavigationRequest(request.url());
-    return QWebPage::acceptNavigationRequest(frame, request, type);
+    const QUrl url = request.url();
+    emit sigNavigationRequest(url);
+    // A delegated link is only reported here (false); the restriction is for what would be shown.
+    if (!QWebPage::acceptNavigationRequest(frame, request, type))
+        return false;
+    if (m_site.isEmpty() || LumWeb::isWithinSite(url, m_site))
+        return true;
+    emit sigNavigationRefused(url);
+    return false;
 }
 
 void LumWebPage::javaScriptAlert(QWebFrame* /*frame*/, const QString& msg)

@@ -12,6 +12,11 @@ LumWebView::LumWebView(QWidget* parent)
     connect(pPage, &QWebPage::linkHovered, this, &LumWebView::slotLinkHovered);
 }
 
+LumWebPage* LumWebView::lumPage() const
+{
+    return static_cast<LumWebPage*>(page());
+}
+
 void LumWebView::slotLinkHovered(const QString& link, const QString& /*title*/, const QString& /*textContent*/)
 {
     m_hoveredLink = QUrl(link);
@@ -24,6 +29,7 @@ QWebView* LumWebView::createWindow(QWebPage::WebWindowType /*type*/)
     if (windowType != JsNewWindowShow && windowType != JsNewWindowShowAndReport && windowType != JsNewWindowCaptureUrl)
         return nullptr;
     auto* pWindow = new LumInnerWebView(this);
+    pWindow->lumPage()->keepToSite(lumPage()->site());
     pWindow->setWindowType(windowType);
     if (windowType != JsNewWindowShow)
         connect(static_cast<LumWebPage*>(pWindow->page()), &LumWebPage::sigNavigationRequest, this,

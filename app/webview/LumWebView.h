@@ -6,12 +6,16 @@
 #include <QWebView>
 
 // The view inside the web panel; a script's window.open is served only in the
-// kind the host chooses.
+// kind the host chooses, and a pop-up is kept to the site this view is kept to.
+class LumWebPage;
+
 class LumWebView : public QWebView
 {
     Q_OBJECT
 public:
     explicit LumWebView(QWidget* parent = nullptr);
+
+    LumWebPage* lumPage() const;
 
     QUrl hoveredLink() const { return m_hoveredLink; }
 

@@ -5,6 +5,7 @@
 #include "LumHostSettings.h"
 #include "LumLinkDecision.h"
 #include "LumUserDataLogUtils.h"
+#include "LumWebPage.h"
 #include "LumWebView.h"
 #include "TessPlatform.h"
 
@@ -29,30 +30,44 @@
 
 namespace {
 
+// The host directory counts only as an absolute path: a relative one would be
+// read against the current directory, which can be anybody's folder.
+bool isUsableHostDir(const QString& strHostDir)
+{
+    return !strHostDir.isEmpty() && QDir::isAbsolutePath(strHostDir);
+}
+
 // A file under the host directory, else the same name in the program directory.
 QString hostOrProgramFile(const QString& strHostDir, const QString& strName)
 {
     const QString strHostFile = strHostDir + strName;
-    if (QFileInfo(strHostFile).isFile())
+    if (isUsableHostDir(strHostDir) && QFileInfo(strHostFile).isFile())
         return strHostFile;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + strName;
 }
 
-// The plug-in folders and WebKit's global settings, for every web view of the process.
+// The plug-in folders and WebKit's global settings, for every web view of the
+// process. Plug-ins are looked for beside the program and the host only, never
+// in the current directory; the program's own folder is searched first.
 void applyProcessWideSettings(const QString& strHostDir)
 {
-    const QString strPlugins = strHostDir + QStringLiteral("plugins");
-    if (QDir(strPlugins).exists())
-        QCoreApplication::addLibraryPath(strPlugins);
-    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+    QStringList pluginDirs;
+    if (isUsableHostDir(strHostDir))
+        pluginDirs.append(strHostDir + QStringLiteral("plugins"));
+    pluginDirs.append(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+    for (const QString& strDir : qAsConst(pluginDirs)) {
+        if (QDir(strDir).exists())
+            QCoreApplication::addLibraryPath(strDir);
+    }
 
+    // No NPAPI plug-ins and no Java in pages: they would run code found in the
+    // user's folders (~/.mozilla/plugins) inside the program.
     QWebSettings* pSettings = QWebSettings::globalSettings();
-    pSettings->setAttribute(QWebSettings::PluginsEnabled, true);
+    pSettings->setAttribute(QWebSettings::PluginsEnabled, false);
+    pSettings->setAttribute(QWebSettings::JavaEnabled, false);
     pSettings->setAttribute(QWebSettings::JavascriptEnabled, true);
-    pSettings->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
     pSettings->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
     pSettings->setAttribute(QWebSettings::JavascriptCanCloseWindows, true);
-    pSettings->setAttribute(QWebSettings::JavaEnabled, true);
     pSettings->setThirdPartyCookiePolicy(QWebSettings::AlwaysAllowThirdPartyCookies);
     const QString strYaHei = QStringLiteral("微软雅黑");
     pSettings->setFontFamily(
@@ -116,7 +131,10 @@ LumWebViewWrapper::LumWebViewWrapper(QWidget* parent)
     connect(m_pWebView, &QWebView::urlChanged, this, &LumWebViewWrapper::sigUrlChanged);
     connect(pMainFrame, &QWebFrame::initialLayoutCompleted, this, &LumWebViewWrapper::onInitialLayoutCompleted);
 
-    m_pWebView->setContextMenuPolicy(LumHostSettings::readHostDebugMode() ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    // The inspector and the context menu only for the host's developers.
+    const bool bDebugMode = LumHostSettings::readHostDebugMode();
+    m_pWebView->setContextMenuPolicy(bDebugMode ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    pPage->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, bDebugMode);
     pPage->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     pMainFrame->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
     pMainFrame->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
@@ -293,9 +311,15 @@ void LumWebViewWrapper::retryLoad()
     }
 }
 
+void LumWebViewWrapper::keepToSite(const QUrl& site)
+{
+    m_pWebView->lumPage()->keepToSite(site);
+}
+
 void LumWebViewWrapper::onLinkClicked(const QUrl& url)
 {
-    const LumLinkDecision decision = LumWeb::decideLink(url, m_strRetryUrl, m_loadState,
+    const bool bUserClick = m_pWebView->lumPage()->answersUserInput();
+    const LumLinkDecision decision = LumWeb::decideLink(url, m_strRetryUrl, m_loadState, bUserClick,
         [this](QUrl& linkUrl, int& nLinkType) { emit onQureyLinkType(linkUrl, nLinkType); });
     const QUrl& cleanUrl = decision.url;
     switch (decision.action) {
@@ -303,6 +327,7 @@ void LumWebViewWrapper::onLinkClicked(const QUrl& url)
         showImage(cleanUrl.toString());
         return;
     case LumLinkDecision::Nothing:
+    case LumLinkDecision::Refused:
         return;
     case LumLinkDecision::Retry:
         retryLoad();

@@ -32,6 +32,10 @@ public:
     // Both error page paths become strPath when that file exists.
     bool setErrorPage(const QString& strPath);
 
+    // The view and its pop-ups show pages of this site only (and local files,
+    // the error pages); links elsewhere still reach the link decision.
+    void keepToSite(const QUrl& site);
+
     // The address the error pages' retry link points at.
     static QString retryAddress();
     // The forum address opened from the public-service error page.

@@ -2,6 +2,7 @@
 
 #include "ZFullWidthValidator.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 VelSMLineEdit::VelSMLineEdit(QWidget* parent)
@@ -25,11 +26,24 @@ void VelSMLineEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void VelSMLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    // The hint is not the user's text: a typed character, a paste or a deletion
+    // replaces it instead of editing it.
+    if (text() == searchHint()
+        && ((!event->text().isEmpty() && event->text().at(0).isPrint()) || event->key() == Qt::Key_Backspace
+            || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste)))
+        clear();
     if (event->key() == Qt::Key_Down)
         emit sigDirectionKeyPressed(1);
     else if (event->key() == Qt::Key_Up)
         emit sigDirectionKeyPressed(-1);
     QLineEdit::keyPressEvent(event);
+}
+
+void VelSMLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (text() == searchHint() && !(event->commitString().isEmpty() && event->preeditString().isEmpty()))
+        clear();
+    QLineEdit::inputMethodEvent(event);
 }
 
 void VelSMLineEdit::focusOutEvent(QFocusEvent* event)

@@ -3,8 +3,9 @@
 #include <QLineEdit>
 
 // The quick-search box. It holds the search hint as real (grey) text, which a
-// mouse click clears; the arrow keys also steer the drop-down list. Full-width
-// forms become ASCII as they come in (the density box is one too).
+// mouse click clears and the first typed character replaces; the arrow keys also
+// steer the drop-down list. Full-width forms become ASCII as they come in (the
+// density box is one too).
 class VelSMLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 };

@@ -2,6 +2,10 @@
 
 #include "NetworkProbe.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <string>
@@ -20,12 +24,24 @@ bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
     return SetWindowPos(hWnd, bTopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) != 0;
 }
 
-bool TessPlatform::openUrlInFallbackBrowser(const QString& strUrl)
+namespace {
+
+bool openInInternetExplorer(const QString& strUrl)
 {
     const std::wstring strParameters = strUrl.toStdWString();
     HINSTANCE hResult = ShellExecuteW(nullptr, L"OPEN", L"IEXPLORE.EXE", strParameters.c_str(), nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     return reinterpret_cast<INT_PTR>(hResult) > 32;
+}
+
+} // namespace
+
+void TessPlatform::openUrlOnDesktop(const QUrl& url, std::function<void()> onFailure)
+{
+    if (QDesktopServices::openUrl(url) || openInInternetExplorer(QString::fromLatin1(url.toEncoded())))
+        return;
+    if (onFailure)
+        QTimer::singleShot(0, QCoreApplication::instance(), onFailure);
 }
 
 bool TessPlatform::probeNetworkAlive()

@@ -120,6 +120,7 @@ private slots:
     void subTypes();
     void subTypeNamesUnique();
     void vocabulary();
+    void meanings();
     void tableRowsBelongToTheirSections();
     void relatedWelds();
 
@@ -308,6 +309,26 @@ void TestCatalogue::vocabulary()
     }
     for (const QString& strLabel : labels)
         QVERIFY2(!identifiers.contains(strLabel), qPrintable(strLabel));
+}
+
+void TestCatalogue::meanings()
+{
+    // Every meaning explains a column identifier that some sub-type shows.
+    QSet<QString> shown;
+    for (const SubTypeRow& row : subTypeRows()) {
+        for (const QString& strIdentifier : row.strShowCols.split(QLatin1Char(',')))
+            shown.insert(strIdentifier);
+    }
+    const QHash<QString, QString> labels = headerNames();
+    QSqlQuery query = inspect(QStringLiteral("SELECT \"INDEX\", MEANING FROM HEADERMEANINGS"));
+    int nMeanings = 0;
+    while (query.next()) {
+        const QString strIndex = query.value(0).toString();
+        QVERIFY2(labels.contains(strIndex) && shown.contains(strIndex), qPrintable(strIndex));
+        QVERIFY2(!query.value(1).toString().trimmed().isEmpty(), qPrintable(strIndex));
+        ++nMeanings;
+    }
+    QVERIFY(nMeanings > 0);
 }
 
 void TestCatalogue::tableRowsBelongToTheirSections()

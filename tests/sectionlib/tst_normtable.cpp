@@ -72,6 +72,33 @@ QStringList rows(const QSqlQueryModel& model)
     return list;
 }
 
+// Records, once the rows are in, which columns' labels are set and how often a
+// header is read back.
+class HeaderRecorder : public QSqlQueryModel
+{
+public:
+    QList<int> labelsSet;
+    mutable int nHeaderReads = 0;
+
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override
+    {
+        if (m_bFilled && role == Qt::EditRole)
+            labelsSet << section;
+        return QSqlQueryModel::setHeaderData(section, orientation, value, role);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        nHeaderReads += m_bFilled ? 1 : 0;
+        return QSqlQueryModel::headerData(section, orientation, role);
+    }
+
+protected:
+    void queryChange() override { m_bFilled = true; }
+
+private:
+    bool m_bFilled = false;
+};
+
 } // namespace
 
 class TestNormTable : public QObject
@@ -85,6 +112,9 @@ private slots:
     void failedStep();
     void nullModel();
     void sameModelTwice();
+    void meanings_data();
+    void meanings();
+    void headersSetOnce();
 
 private:
     void writeCatalogue(const QString& strHeaderSql);
@@ -251,6 +281,50 @@ void TestNormTable::sameModelTwice()
     QCOMPARE(headers(model), QStringList { QStringLiteral("Width") });
     QCOMPARE(rows(model), QStringList { QStringLiteral("c2") });
     QCOMPARE(strRemark, QStringLiteral("R2"));
+}
+
+void TestNormTable::meanings_data()
+{
+    QTest::addColumn<int>("nSubTypeID");
+    QTest::addColumn<QStringList>("expectedMeanings");
+    QTest::newRow("by identifier, none where the catalogue has none")
+        << 1 << QStringList { QStringLiteral("高度"), QString(), QStringLiteral("宽度") };
+    // Sub-type 1 fills the model first.
+    QTest::newRow("another sub-type after it: none stays behind")
+        << 7 << QStringList { QString(), QStringLiteral("高度") };
+}
+
+void TestNormTable::meanings()
+{
+    QFETCH(int, nSubTypeID);
+    QFETCH(QStringList, expectedMeanings);
+    writeCatalogue(QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height'), ('C', 'Width');"
+                                  "INSERT INTO HEADERMEANINGS VALUES ('A', '高度'), ('C', '宽度'), ('X', '无');"
+                                  "INSERT INTO SUBTYPES_T VALUES (7, 10, 'seven', 7, 'B,A', 'R7');"));
+    ModalBoxCatcher catcher;
+    QSqlQueryModel model;
+    QString strRemark;
+    m_pIntf->getNormTableData(1, &model, strRemark);
+    m_pIntf->getNormTableData(nSubTypeID, &model, strRemark);
+    QCOMPARE(catcher.texts(), QStringList());
+    QStringList meanings;
+    for (int i = 0; i < model.columnCount(); ++i)
+        meanings << model.headerData(i, Qt::Horizontal, Qt::ToolTipRole).toString();
+    QCOMPARE(meanings, expectedMeanings);
+}
+
+void TestNormTable::headersSetOnce()
+{
+    // However many label rows apply to a column, the program's model hears of its
+    // header once and is never asked for it.
+    writeCatalogue(QStringLiteral(
+        "INSERT INTO HEADERNAMES VALUES ('A', 'B'), ('B', 'Bee'), ('C', 'First'), ('C', 'Width'), ('X', 'Nope');"));
+    HeaderRecorder model;
+    QString strRemark;
+    m_pIntf->getNormTableData(1, &model, strRemark);
+    QCOMPARE(model.nHeaderReads, 0);
+    QCOMPARE(model.labelsSet, (QList<int> { 0, 1, 2 }));
+    QCOMPARE(headers(model), (QStringList { QStringLiteral("Bee"), QStringLiteral("Bee"), QStringLiteral("Width") }));
 }
 
 TESSALY_STAGED_TEST_MAIN(TestNormTable)

@@ -80,8 +80,8 @@ void FakeCommonIntf::addSubType(int nID, int nSectionID, const QString& strName,
     m_subTypes[nSectionID].append(record);
 }
 
-void FakeCommonIntf::addNormTable(
-    int nSubTypeID, const QStringList& labels, const QList<QStringList>& rows, const QString& strRemark)
+void FakeCommonIntf::addNormTable(int nSubTypeID, const QStringList& labels, const QList<QStringList>& rows,
+    const QString& strRemark, const QStringList& meanings)
 {
     QSqlDatabase db = QSqlDatabase::database(m_strConnection);
     QStringList columns;
@@ -102,6 +102,7 @@ void FakeCommonIntf::addNormTable(
     }
     db.commit();
     m_labels.insert(nSubTypeID, labels);
+    m_meanings.insert(nSubTypeID, meanings);
     m_remarks.insert(nSubTypeID, strRemark);
 }
 
@@ -146,14 +147,20 @@ void FakeCommonIntf::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QS
     if (!pModel || !m_labels.contains(nSubTypeID))
         return;
     strRemark = m_remarks.value(nSubTypeID);
-    for (int i = 0; i < pModel->columnCount(); ++i)
+    for (int i = 0; i < pModel->columnCount(); ++i) {
         pModel->setHeaderData(i, Qt::Horizontal, QVariant(), Qt::EditRole);
+        pModel->setHeaderData(i, Qt::Horizontal, QVariant(), Qt::ToolTipRole);
+    }
     QSqlQuery query(QSqlDatabase::database(m_strConnection));
     query.exec(QStringLiteral("SELECT * FROM %1").arg(tableName(nSubTypeID)));
     pModel->setQuery(query);
     const QStringList& labels = m_labels[nSubTypeID];
-    for (int i = 0; i < labels.size(); ++i)
+    const QStringList& meanings = m_meanings[nSubTypeID];
+    for (int i = 0; i < labels.size(); ++i) {
         pModel->setHeaderData(i, Qt::Horizontal, labels.at(i), Qt::EditRole);
+        if (!meanings.value(i).isEmpty())
+            pModel->setHeaderData(i, Qt::Horizontal, meanings.at(i), Qt::ToolTipRole);
+    }
 }
 
 int FakeCommonIntf::getWeldIdByBarId(int nBarID)

@@ -27,9 +27,10 @@ public:
     void addSection(
         int nID, int nType, const QString& strName, int nOrder, const QString& strIcon = QString(), int nIconCount = 4);
     void addSubType(int nID, int nSectionID, const QString& strName, int nOrder);
-    // Column labels, then the rows of text cells, and the remark below the table.
+    // Column labels, then the rows of text cells, and the remark below the table;
+    // meanings[i] (empty: none) explains the symbol of column i.
     void addNormTable(int nSubTypeID, const QStringList& labels, const QList<QStringList>& rows,
-        const QString& strRemark = QString());
+        const QString& strRemark = QString(), const QStringList& meanings = QStringList());
     void setWeldId(int nBarID, int nWeldID);
 
     // The database the tables are read from is closed and opened again, as the
@@ -59,6 +60,7 @@ private:
     QList<QJsonObject> m_sections[2];
     QMap<int, QJsonArray> m_subTypes;
     QMap<int, QStringList> m_labels;
+    QMap<int, QStringList> m_meanings;
     QMap<int, QString> m_remarks;
     QMap<int, int> m_weldIds;
     QList<int> m_initialisedSections;

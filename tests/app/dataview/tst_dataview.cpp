@@ -4,6 +4,7 @@
 #include "FakeCommonIntf.h"
 #include "InputMethod.h"
 #include "ModalBoxCatcher.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelCommonIntf.h"
@@ -13,16 +14,40 @@
 #include "VelSMLineEdit.h"
 #include "VelTableView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
 
 namespace {
+
+const QString kLongLabel = QStringLiteral("公称截面面积与其他说明(mm²)");
+const QString kLongCell = QStringLiteral("这一格的文字比一列所能容下的最大宽度还要长得多");
+
+// Sub-type 103: a table wider and longer than the view, with long designations, a
+// symbol the catalogue explains (column 2), a label and a cell (row 5, column 4)
+// longer than any column may grow.
+QList<QStringList> wideRows()
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < 40; ++i) {
+        QStringList row { i == 2 ? QStringLiteral("HN1000×300×19×36") : QStringLiteral("TW%1×12").arg(i),
+            QString::number(100 + i), QStringLiteral("%1.5").arg(i * 37), QString::number(i % 3), QString() };
+        row[4] = i == 5 ? kLongCell : QStringLiteral("注");
+        for (int c = 5; c < 14; ++c)
+            row << QString::number(c * 1000 + i);
+        rows << row;
+    }
+    return rows;
+}
 
 // Profile 10 has the related welded item 1, profile 11 none. Sub-type 102 holds
 // 1000 rows, more than the SQL model reads in one batch.
@@ -45,18 +70,14 @@ void fillCatalogue(FakeCommonIntf& library)
     for (int i = 0; i < 1000; ++i)
         longTable.append({ QStringLiteral("S%1").arg(i), QString::number(i) });
     library.addNormTable(102, labels, longTable);
+    QStringList wideLabels { QStringLiteral("型号"), QStringLiteral("H(mm)"), QStringLiteral("Wx(cm³)"),
+        QStringLiteral("n"), kLongLabel };
+    for (int c = 5; c < 14; ++c)
+        wideLabels << QStringLiteral("C%1").arg(c);
+    library.addNormTable(103, wideLabels, wideRows(), QString(), { QString(), QString(), QStringLiteral("截面模数") });
 }
 
 // Stands in for the system browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 const QString kCopyTip = QStringLiteral("小贴士：双击或者ctrl+c可以复制数据哦~");
 const QString kCopiedTip = QStringLiteral("小贴士：数据已复制到剪切板");
 
@@ -84,6 +105,23 @@ private slots:
     void doubleClickCopies();
     void ctrlCCopies_data();
     void ctrlCCopies();
+    void searchIsOneReset_data();
+    void searchIsOneReset();
+    void loadIsOneReset();
+    void tipBackOnLoad_data();
+    void tipBackOnLoad();
+    void weldLinkOnOneLine_data();
+    void weldLinkOnOneLine();
+    void columnWidths();
+    void frozenColumn_data();
+    void frozenColumn();
+    void frozenColumnClicks();
+    void noCellUnderFrozenColumn();
+    void toolTips_data();
+    void toolTips();
+    void toolTipShown();
+    void explainedLabel_data();
+    void explainedLabel();
     void fullWidthSearch_data();
     void fullWidthSearch();
 
@@ -180,6 +218,13 @@ void TestDataView::filter_data()
         QStringLiteral("25×4") };
     QTest::newRow("blanks trimmed, * as ×")
         << QStringLiteral("  20*3 ") << QStringList { QStringLiteral("20×3") } << QStringLiteral("20×3");
+    QTest::newRow("x as ×") << QStringLiteral("20x3") << QStringList { QStringLiteral("20×3") }
+                            << QStringLiteral("20×3");
+    QTest::newRow("X as ×") << QStringLiteral("5X4") << QStringList { QStringLiteral("25×4") } << QStringLiteral("5×4");
+    QTest::newRow("full-width forms however they came in, Ｘ as ×")
+        << QStringLiteral("２０Ｘ３") << QStringList { QStringLiteral("20×3") } << QStringLiteral("20×3");
+    QTest::newRow("× as typed") << QStringLiteral("20×") << QStringList { QStringLiteral("20×3") }
+                                << QStringLiteral("20×");
     QTest::newRow("lower case finds upper case")
         << QStringLiteral("i2") << QStringList { QStringLiteral("I20a"), QStringLiteral("I25b") }
         << QStringLiteral("i2");
@@ -238,7 +283,9 @@ void TestDataView::noDataHint()
     QCOMPARE(pFirst->isHidden(), bWeldText);
     QCOMPARE(pSecond->isHidden(), !bWeldText);
     if (bWeldText) {
-        QCOMPARE(pSecond->toPlainText(), QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试焊接H型钢吧~"));
+        // Word joiners (U+2060) keep the name on one line.
+        QCOMPARE(pSecond->toPlainText().remove(QChar(0x2060)),
+            QStringLiteral("啊哦~您的数据可能不是国家规范的型材，试试焊接H型钢吧~"));
         QVERIFY(pSecond->toHtml().contains(QStringLiteral("href=\"###\"")));
     } else {
         QCOMPARE(pFirst->toPlainText(),
@@ -265,9 +312,8 @@ void TestDataView::weldLinkJumps()
 
 void TestDataView::uploadLinkOpensBrowser()
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    // The program's one opener receives it.
+    const OpenedLinks opened;
     m_pView->slotCurrentXingCaiID(11);
     m_pView->loadDisplayData(100);
     search(QStringLiteral("nothing"));
@@ -280,11 +326,9 @@ void TestDataView::uploadLinkOpensBrowser()
     link.setPosition(link.selectionStart() + 1);
     const QPoint at = pFirst->cursorRect(link).center();
     QTest::mouseClick(pFirst->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls.first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
+    QCOMPARE(opened.urls().size(), 1);
+    QCOMPARE(opened.urls().first().toString(), CommunitySite::baseUrl() + QStringLiteral("/bbstopic.aspx?Tid=617"));
     QCOMPARE(jump.count(), 0);
     QVERIFY(pFirst->toPlainText().contains(QStringLiteral("此处上传")));
     QVERIFY(!m_pHint->isHidden());
@@ -332,16 +376,16 @@ void TestDataView::allRowsKept()
     QCOMPARE(visibleRows().size(), 1000);
     search(QStringLiteral("S999"));
     QCOMPARE(visibleRows(), QStringList { QStringLiteral("S999") });
-    QCOMPARE(m_pTable->model()->index(999, 1).data().toString(), QStringLiteral("999"));
+    QCOMPARE(m_pTable->model()->index(0, 1).data().toString(), QStringLiteral("999"));
     QVERIFY(m_pHint->isHidden());
 }
 
 void TestDataView::fromTheFirstCell_data()
 {
     QTest::addColumn<QString>("strSearch"); // empty: the sub-type is loaded again
-    QTest::addColumn<int>("nFirstRow");
-    QTest::newRow("a new table") << QString() << 0;
-    QTest::newRow("a search") << QStringLiteral("S9") << 9;
+    QTest::addColumn<QString>("strFirstRow");
+    QTest::newRow("a new table") << QString() << QStringLiteral("S0");
+    QTest::newRow("a search") << QStringLiteral("S9") << QStringLiteral("S9");
 }
 
 void TestDataView::fromTheFirstCell()
@@ -350,7 +394,7 @@ void TestDataView::fromTheFirstCell()
     // searches: what is shown starts at its first row and column, not where the
     // table was left.
     QFETCH(QString, strSearch);
-    QFETCH(int, nFirstRow);
+    QFETCH(QString, strFirstRow);
     m_pView->loadDisplayData(102);
     m_pTable->setColumnWidth(0, 600);
     for (QScrollBar* pBar : { m_pTable->verticalScrollBar(), m_pTable->horizontalScrollBar() }) {
@@ -363,7 +407,8 @@ void TestDataView::fromTheFirstCell()
         search(strSearch);
     QCOMPARE(m_pTable->verticalScrollBar()->value(), 0);
     QCOMPARE(m_pTable->horizontalScrollBar()->value(), 0);
-    QCOMPARE(m_pTable->indexAt(QPoint(1, 1)), m_pTable->model()->index(nFirstRow, 0));
+    QCOMPARE(m_pTable->indexAt(QPoint(1, 1)), m_pTable->model()->index(0, 0));
+    QCOMPARE(m_pTable->indexAt(QPoint(1, 1)).data().toString(), strFirstRow);
 }
 
 void TestDataView::doubleClickCopies()
@@ -383,10 +428,6 @@ void TestDataView::doubleClickCopies()
     QCOMPARE(tipLabel()->text(), kCopyTip);
     QTest::mouseDClick(m_pTable->viewport(), Qt::LeftButton, Qt::NoModifier, next.center());
     QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QStringLiteral("20"));
-
-    // A new load keeps the tip.
-    m_pView->loadDisplayData(100);
-    QCOMPARE(tipLabel()->text(), kCopiedTip);
 }
 
 void TestDataView::ctrlCCopies_data()
@@ -414,6 +455,326 @@ void TestDataView::ctrlCCopies()
     QCOMPARE(tipLabel()->text(), bCopies ? kCopiedTip : kCopyTip);
     m_pTable->setCurrentIndex(m_pTable->model()->index(0, 0));
     QCOMPARE(tipLabel()->text(), kCopyTip);
+}
+
+void TestDataView::searchIsOneReset_data()
+{
+    QTest::addColumn<QString>("strTyped");
+    QTest::addColumn<QStringList>("expectedNumbers");
+    QTest::newRow("two rows of four") << QStringLiteral("25")
+                                      << QStringList { QStringLiteral("3"), QStringLiteral("4") };
+    QTest::newRow("one row") << QStringLiteral("20x3") << QStringList { QStringLiteral("1") };
+    QTest::newRow("cleared") << QString()
+                             << QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4") };
+}
+
+void TestDataView::searchIsOneReset()
+{
+    // The model filters: one reset, no row hidden in the header, one row height for all;
+    // each row keeps its number in the table.
+    QFETCH(QString, strTyped);
+    QFETCH(QStringList, expectedNumbers);
+    m_pView->loadDisplayData(100);
+    search(QStringLiteral("I2"));
+    const QAbstractItemModel* pModel = m_pTable->model();
+    QSignalSpy resets(pModel, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(pModel, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(pModel, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy layouts(pModel, &QAbstractItemModel::layoutChanged);
+    search(strTyped);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserted.count() + removed.count() + layouts.count(), 0);
+    QCOMPARE(pModel->rowCount(), expectedNumbers.size());
+    QHeaderView* pRows = m_pTable->verticalHeader();
+    QCOMPARE(pRows->hiddenSectionCount(), 0);
+    QCOMPARE(pRows->defaultSectionSize(), 30);
+    QStringList numbers;
+    for (int r = 0; r < pModel->rowCount(); ++r) {
+        QCOMPARE(m_pTable->rowHeight(r), 30);
+        numbers << pModel->headerData(r, Qt::Vertical).toString();
+    }
+    QCOMPARE(numbers, expectedNumbers);
+}
+
+void TestDataView::loadIsOneReset()
+{
+    // The rows are read once, all of them, inside the one reset of the load.
+    m_pView->loadDisplayData(100);
+    search(QStringLiteral("I2"));
+    const QAbstractItemModel* pModel = m_pTable->model();
+    QSignalSpy resets(pModel, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(pModel, &QAbstractItemModel::rowsInserted);
+    m_pView->loadDisplayData(102);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(pModel->rowCount(), 1000);
+    QVERIFY(!pModel->canFetchMore(QModelIndex()));
+}
+
+void TestDataView::tipBackOnLoad_data()
+{
+    QTest::addColumn<bool>("bDoubleClick"); // otherwise Ctrl+C
+    QTest::addColumn<int>("nThenLoad"); // 0: a search instead
+    QTest::addColumn<bool>("bCopiedTip");
+    QTest::newRow("double-click, another sub-type") << true << 102 << false;
+    QTest::newRow("Ctrl+C, another sub-type") << false << 102 << false;
+    QTest::newRow("Ctrl+C, the same sub-type again") << false << 100 << false;
+    QTest::newRow("Ctrl+C, then a search in the same table") << false << 0 << true;
+}
+
+void TestDataView::tipBackOnLoad()
+{
+    QFETCH(bool, bDoubleClick);
+    QFETCH(int, nThenLoad);
+    QFETCH(bool, bCopiedTip);
+    m_pView->loadDisplayData(100);
+    const QModelIndex cell = m_pTable->model()->index(1, 1);
+    if (bDoubleClick) {
+        const QPoint at = m_pTable->visualRect(cell).center();
+        QTest::mouseClick(m_pTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(m_pTable->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        m_pTable->setFocus();
+        m_pTable->setCurrentIndex(cell);
+        QTest::keyClick(m_pTable, Qt::Key_C, Qt::ControlModifier);
+    }
+    QCOMPARE(tipLabel()->text(), kCopiedTip);
+    if (nThenLoad)
+        m_pView->loadDisplayData(nThenLoad);
+    else
+        search(QStringLiteral("I2"));
+    QCOMPARE(tipLabel()->text(), bCopiedTip ? kCopiedTip : kCopyTip);
+}
+
+void TestDataView::weldLinkOnOneLine_data()
+{
+    QTest::addColumn<QString>("strTitle");
+    QTest::newRow("焊接钢板") << QStringLiteral("焊接钢板");
+    QTest::newRow("焊接H型钢") << QStringLiteral("焊接H型钢");
+    QTest::newRow("焊接不对称H") << QStringLiteral("焊接不对称H");
+    QTest::newRow("blank and markup in the name") << QStringLiteral("焊接 <T>&型钢");
+}
+
+void TestDataView::weldLinkOnOneLine()
+{
+    QFETCH(QString, strTitle);
+    m_pView->slotCurrentXingCaiID(10);
+    m_pView->slotRelatedHanJieTitle(strTitle);
+    m_pView->loadDisplayData(100);
+    search(QStringLiteral("nothing"));
+    QTextBrowser* pSecond = m_pHint->secondTextView();
+    QVERIFY(!pSecond->isHidden());
+    QTextDocument* pDocument = pSecond->document();
+    QTRY_VERIFY(pDocument->textWidth() > 0);
+    int nLinks = 0;
+    for (QTextBlock block = pDocument->begin(); block.isValid(); block = block.next()) {
+        pDocument->documentLayout()->blockBoundingRect(block); // lays the block out
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            ++nLinks;
+            QCOMPARE(fragment.text().remove(QChar(0x2060)).replace(QChar::Nbsp, QLatin1Char(' ')), strTitle);
+            const int nFirst = fragment.position() - block.position();
+            const int nLast = nFirst + fragment.length() - 1;
+            QTextLayout* pLayout = block.layout();
+            QCOMPARE(
+                pLayout->lineForTextPosition(nLast).lineNumber(), pLayout->lineForTextPosition(nFirst).lineNumber());
+        }
+    }
+    QCOMPARE(nLinks, 1);
+}
+
+void TestDataView::columnWidths()
+{
+    m_pView->loadDisplayData(103);
+    const QAbstractItemModel* pModel = m_pTable->model();
+    const QFontMetrics metrics(m_pTable->font());
+    // What the item delegate leaves for the text: its margins and the grid line.
+    const int nMargins = 2 * (m_pTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTable) + 1) + 1;
+    for (int r = 0; r < pModel->rowCount(); ++r) {
+        const QString strDesignation = pModel->index(r, 0).data().toString();
+        QVERIFY2(metrics.horizontalAdvance(strDesignation) + nMargins <= m_pTable->columnWidth(0),
+            qPrintable(strDesignation));
+    }
+    const int nMax = VelTableView::maxColumnWidth();
+    for (int c = 1; c < pModel->columnCount(); ++c) {
+        const int nWidth = m_pTable->columnWidth(c);
+        QVERIFY2(nWidth <= nMax, qPrintable(QString::number(c)));
+        QVERIFY2(
+            nWidth >= qMin(nMax, m_pTable->horizontalHeader()->sectionSizeHint(c)), qPrintable(QString::number(c)));
+        for (int r = 0; r < pModel->rowCount(); ++r) {
+            const QString strCell = pModel->index(r, c).data().toString();
+            QVERIFY2(nWidth >= qMin(nMax, metrics.horizontalAdvance(strCell) + nMargins), qPrintable(strCell));
+        }
+    }
+    QCOMPARE(m_pTable->columnWidth(4), nMax); // the long label and the long cell
+    QVERIFY(m_pTable->columnWidth(3) < 60); // "n" and one digit: no room wasted
+}
+
+void TestDataView::frozenColumn_data()
+{
+    QTest::addColumn<bool>("bRight");
+    QTest::addColumn<bool>("bDown");
+    QTest::newRow("scrolled right to the end") << true << false;
+    QTest::newRow("scrolled down to the end") << false << true;
+    QTest::newRow("scrolled right and down") << true << true;
+}
+
+void TestDataView::frozenColumn()
+{
+    QFETCH(bool, bRight);
+    QFETCH(bool, bDown);
+    m_pView->loadDisplayData(103);
+    QTableView* pFrozen = m_pTable->frozenColumnView();
+    QVERIFY(pFrozen);
+    QScrollBar* pAcross = m_pTable->horizontalScrollBar();
+    QScrollBar* pDown = m_pTable->verticalScrollBar();
+    QTRY_VERIFY(pAcross->maximum() > 0 && pDown->maximum() > 0);
+    if (bRight)
+        pAcross->setValue(pAcross->maximum());
+    if (bDown)
+        pDown->setValue(pDown->maximum());
+
+    QVERIFY(pFrozen->isVisible());
+    const int nFrame = m_pTable->frameWidth();
+    QCOMPARE(
+        pFrozen->geometry(), QRect(nFrame + 30, nFrame, m_pTable->columnWidth(0), m_pTable->viewport()->height() + 30));
+    QCOMPARE(pFrozen->model(), m_pTable->model());
+    QCOMPARE(pFrozen->selectionModel(), m_pTable->selectionModel());
+    QCOMPARE(pFrozen->columnWidth(0), m_pTable->columnWidth(0));
+    for (int c = 1; c < m_pTable->model()->columnCount(); ++c)
+        QVERIFY(pFrozen->isColumnHidden(c));
+    QCOMPARE(pFrozen->horizontalHeader()->height(), 30);
+    QCOMPARE(pFrozen->horizontalScrollBar()->value(), 0);
+    // Row for row beside the table.
+    QCOMPARE(pFrozen->verticalScrollBar()->value(), pDown->value());
+    const int nTop = m_pTable->rowAt(0);
+    QCOMPARE(pFrozen->rowAt(0), nTop);
+    const int nBottom = m_pTable->rowAt(m_pTable->viewport()->height() - 1);
+    for (int r : { nTop, nBottom }) {
+        QVERIFY(r >= 0);
+        QCOMPARE(pFrozen->rowViewportPosition(r), m_pTable->rowViewportPosition(r));
+        QCOMPARE(pFrozen->rowHeight(r), 30);
+    }
+    QCOMPARE(m_pTable->rowViewportPosition(nTop) <= 0, true);
+    if (bDown)
+        QCOMPARE(nBottom, m_pTable->model()->rowCount() - 1);
+}
+
+void TestDataView::frozenColumnClicks()
+{
+    m_pView->loadDisplayData(103);
+    QTableView* pFrozen = m_pTable->frozenColumnView();
+    QScrollBar* pAcross = m_pTable->horizontalScrollBar();
+    QTRY_VERIFY(pAcross->maximum() > 0);
+    pAcross->setValue(pAcross->maximum());
+    const QModelIndex designation = m_pTable->model()->index(2, 0);
+    const QPoint at = pFrozen->visualRect(designation).center();
+    QTest::mouseClick(pFrozen->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(m_pTable->currentIndex(), designation);
+    QCOMPARE(m_pView->focusWidget(), m_pTable);
+    QCOMPARE(pAcross->value(), pAcross->maximum()); // the table does not scroll back to column 0
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mouseDClick(pFrozen->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QStringLiteral("HN1000×300×19×36"));
+    QCOMPARE(tipLabel()->text(), kCopiedTip);
+
+    // The arrow keys leave the frozen column for the cell beside it, in sight.
+    QTest::keyClick(m_pTable, Qt::Key_Right);
+    QCOMPARE(m_pTable->currentIndex(), m_pTable->model()->index(2, 1));
+    QVERIFY(m_pTable->visualRect(m_pTable->currentIndex()).left() >= m_pTable->columnWidth(0));
+    // Keys back into it bring back the columns beside it.
+    for (Qt::Key key : { Qt::Key_Left, Qt::Key_Home }) {
+        pAcross->setValue(pAcross->maximum());
+        m_pTable->setCurrentIndex(m_pTable->model()->index(2, key == Qt::Key_Left ? 1 : 9));
+        QTest::keyClick(m_pTable, key);
+        QCOMPARE(m_pTable->currentIndex(), designation);
+        QCOMPARE(pAcross->value(), 0);
+    }
+}
+
+void TestDataView::noCellUnderFrozenColumn()
+{
+    // A cell that has slid under the frozen column is scrolled out again when it becomes current.
+    m_pView->loadDisplayData(103);
+    QScrollBar* pAcross = m_pTable->horizontalScrollBar();
+    QTRY_VERIFY(pAcross->maximum() > 0);
+    for (int c = 1; c <= 2; ++c) {
+        pAcross->setValue(m_pTable->columnViewportPosition(c) + pAcross->value() - m_pTable->columnWidth(0) + 5);
+        const QModelIndex cell = m_pTable->model()->index(3, c);
+        QVERIFY(m_pTable->visualRect(cell).left() < m_pTable->columnWidth(0));
+        m_pTable->setCurrentIndex(cell);
+        QCOMPARE(m_pTable->visualRect(cell).left(), m_pTable->columnWidth(0));
+    }
+}
+
+void TestDataView::toolTips_data()
+{
+    QTest::addColumn<int>("nRow"); // -1: the header
+    QTest::addColumn<int>("nColumn");
+    QTest::addColumn<QString>("strToolTip");
+    QTest::newRow("header with a meaning") << -1 << 2 << QStringLiteral("Wx — 截面模数 (cm³)");
+    QTest::newRow("header that fits") << -1 << 1 << QString();
+    QTest::newRow("designation header") << -1 << 0 << QString();
+    QTest::newRow("header longer than the widest column") << -1 << 4 << kLongLabel;
+    QTest::newRow("longest designation") << 2 << 0 << QString();
+    QTest::newRow("cell that fits") << 0 << 1 << QString();
+    QTest::newRow("cell longer than the widest column") << 5 << 4 << kLongCell;
+    QTest::newRow("short cell under a long label") << 6 << 4 << QString();
+}
+
+void TestDataView::toolTips()
+{
+    QFETCH(int, nRow);
+    QFETCH(int, nColumn);
+    QFETCH(QString, strToolTip);
+    m_pView->loadDisplayData(103);
+    if (nRow < 0)
+        QCOMPARE(m_pTable->headerToolTip(nColumn), strToolTip);
+    else
+        QCOMPARE(m_pTable->cellToolTip(m_pTable->model()->index(nRow, nColumn)), strToolTip);
+}
+
+void TestDataView::toolTipShown()
+{
+    m_pView->loadDisplayData(103);
+    QHeaderView* pHeader = m_pTable->horizontalHeader();
+    const QPoint atLabel(pHeader->sectionViewportPosition(2) + 5, 10);
+    QHelpEvent onLabel(QEvent::ToolTip, atLabel, pHeader->viewport()->mapToGlobal(atLabel));
+    QApplication::sendEvent(pHeader->viewport(), &onLabel);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Wx — 截面模数 (cm³)"));
+
+    const QModelIndex cell = m_pTable->model()->index(5, 4);
+    m_pTable->scrollTo(cell);
+    const QPoint atCell = m_pTable->visualRect(cell).center();
+    QHelpEvent onCell(QEvent::ToolTip, atCell, m_pTable->viewport()->mapToGlobal(atCell));
+    QApplication::sendEvent(m_pTable->viewport(), &onCell);
+    QTRY_COMPARE(QToolTip::text(), kLongCell);
+    QToolTip::hideText();
+}
+
+void TestDataView::explainedLabel_data()
+{
+    QTest::addColumn<QString>("strLabel");
+    QTest::addColumn<QString>("strMeaning");
+    QTest::addColumn<QString>("strToolTip");
+    QTest::newRow("symbol and unit") << QStringLiteral("Wx(cm³)") << QStringLiteral("截面模数")
+                                     << QStringLiteral("Wx — 截面模数 (cm³)");
+    QTest::newRow("a note after the unit") << QStringLiteral("Wpx(cm³)计算") << QStringLiteral("塑性截面模数")
+                                           << QStringLiteral("Wpx — 塑性截面模数 (cm³) 计算");
+    QTest::newRow("no unit") << QStringLiteral("tanα") << QStringLiteral("主轴倾角的正切")
+                             << QStringLiteral("tanα — 主轴倾角的正切");
+}
+
+void TestDataView::explainedLabel()
+{
+    QFETCH(QString, strLabel);
+    QFETCH(QString, strMeaning);
+    QFETCH(QString, strToolTip);
+    QCOMPARE(VelTableView::explainedLabel(strLabel, strMeaning), strToolTip);
 }
 
 void TestDataView::fullWidthSearch_data()

@@ -1,6 +1,7 @@
 // The quick-search row: matching sub-type names, the drop-down list, arrow-key
 // marking and committing, against a fake library.
 #include "FakeCommonIntf.h"
+#include "InputMethod.h"
 #include "TestMain.h"
 #include "VelSMDataMgr.h"
 #include "VelSMDataViewSearchResultWidget.h"
@@ -8,6 +9,7 @@
 #include "VelSMLineEdit.h"
 #include "ZClickLabel.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -40,7 +42,7 @@ void typeText(QWidget* pWidget, const QString& strText)
 }
 
 const QString kGreen = QStringLiteral("<font color=green>");
-const QString kMarked = QStringLiteral("ZClickLabel {background-color: #e6edf2}");
+const QString kMarked = QStringLiteral("ZClickLabel {background-color: #c4d7ff}");
 const QString kUnmarked = QStringLiteral("ZClickLabel {background-color: white}");
 
 } // namespace
@@ -61,6 +63,11 @@ private slots:
     void arrowsWhileHidden();
     void clickRow();
     void focusOutHides();
+    void textColour_data();
+    void textColour();
+    void typingReplacesHint_data();
+    void typingReplacesHint();
+    void pasteReplacesHint();
 
 private:
     QList<ZClickLabel*> rows() const;
@@ -137,7 +144,7 @@ void TestQuickSearch::matches()
     QFETCH(QString, strTyped);
     QFETCH(QStringList, expectedRows);
     typeText(m_pLineEdit, strTyped);
-    QCOMPARE(m_pLineEdit->text(), VelSMLineEdit::searchHint() + strTyped); // typing keeps the hint text
+    QCOMPARE(m_pLineEdit->text(), strTyped); // the first typed character replaces the hint
     m_pLineEdit->setText(strTyped);
     QStringList actual;
     for (ZClickLabel* pRow : rows())
@@ -185,8 +192,14 @@ void TestQuickSearch::marking()
         QTest::keyClick(m_pLineEdit, key == QLatin1Char('D') ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(m_pList->currentRow(), nCurrentRow);
     QStringList sheets;
-    for (ZClickLabel* pRow : rows())
+    for (ZClickLabel* pRow : rows()) {
         sheets << pRow->styleSheet();
+        // The marked row in the table's selection colour, right of its short text.
+        if (pRow->styleSheet() == kMarked) {
+            const QImage image = pRow->grab().toImage();
+            QCOMPARE(image.pixelColor(image.width() - 3, image.height() / 2), QColor(QStringLiteral("#c4d7ff")));
+        }
+    }
     QCOMPARE(sheets, expectedSheets);
 
     QSignalSpy jump(m_pSearch, &VelSMDataViewWidgetSearch::sigJumpToCheckXingCaiItemByID);
@@ -272,6 +285,80 @@ void TestQuickSearch::focusOutHides()
     QVERIFY(!m_pList->isHidden());
     pOther->setFocus();
     QTRY_VERIFY(m_pList->isHidden());
+}
+
+void TestQuickSearch::textColour_data()
+{
+    QTest::addColumn<QString>("strText");
+    QTest::addColumn<bool>("bGrey");
+    QTest::newRow("the hint") << VelSMLineEdit::searchHint() << true;
+    QTest::newRow("typed text") << QStringLiteral("20×3") << false;
+    QTest::newRow("a chosen name") << QStringLiteral("热轧槽钢") << false;
+}
+
+void TestQuickSearch::textColour()
+{
+    // Only the hint is grey: the darkest pixel of the text tells.
+    QFETCH(QString, strText);
+    QFETCH(bool, bGrey);
+    m_pLineEdit->setText(QStringLiteral("20"));
+    m_pLineEdit->setText(strText);
+    m_pLineEdit->clearFocus(); // no cursor in the picture
+    const QImage image = m_pLineEdit->grab().toImage();
+    int nDarkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x)
+            nDarkest = qMin(nDarkest, qGray(image.pixel(x, y)));
+    }
+    if (bGrey)
+        QVERIFY2(nDarkest >= 0x99 - 8, qPrintable(QString::number(nDarkest)));
+    else
+        QVERIFY2(nDarkest < 0x60, qPrintable(QString::number(nDarkest)));
+}
+
+void TestQuickSearch::typingReplacesHint_data()
+{
+    QTest::addColumn<QString>("strTyped");
+    QTest::addColumn<int>("nKey"); // pressed after the typed text; 0: none
+    QTest::addColumn<QString>("strExpected");
+    QTest::newRow("a digit") << QStringLiteral("2") << 0 << QStringLiteral("2");
+    QTest::newRow("a size") << QStringLiteral("20x3") << 0 << QStringLiteral("20x3");
+    QTest::newRow("a Chinese character") << QStringLiteral("槽") << 0 << QStringLiteral("槽");
+    QTest::newRow("Backspace") << QString() << int(Qt::Key_Backspace) << QString();
+    QTest::newRow("Delete") << QString() << int(Qt::Key_Delete) << QString();
+    QTest::newRow("an arrow key keeps the hint") << QString() << int(Qt::Key_Left) << VelSMLineEdit::searchHint();
+}
+
+void TestQuickSearch::typingReplacesHint()
+{
+    QFETCH(QString, strTyped);
+    QFETCH(int, nKey);
+    QFETCH(QString, strExpected);
+    // A jump from the drop-down; the new table's load puts the hint back.
+    m_pLineEdit->setText(QStringLiteral("热轧"));
+    QSignalSpy jump(m_pSearch, &VelSMDataViewWidgetSearch::sigJumpToCheckXingCaiItemByID);
+    QTest::mouseClick(rows().at(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(jump.count(), 1);
+    m_pLineEdit->setText(VelSMLineEdit::searchHint());
+    QVERIFY(m_pLineEdit->hasFocus());
+
+    typeText(m_pLineEdit, strTyped);
+    if (nKey)
+        QTest::keyClick(m_pLineEdit, Qt::Key(nKey));
+    QCOMPARE(m_pLineEdit->text(), strExpected);
+}
+
+void TestQuickSearch::pasteReplacesHint()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("25"));
+    QCOMPARE(m_pLineEdit->text(), VelSMLineEdit::searchHint());
+    QTest::keyClick(m_pLineEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_pLineEdit->text(), QStringLiteral("25"));
+
+    // So does what an input method commits.
+    m_pLineEdit->setText(VelSMLineEdit::searchHint());
+    InputMethod::commit(m_pLineEdit, QStringLiteral("槽钢"));
+    QCOMPARE(m_pLineEdit->text(), QStringLiteral("槽钢"));
 }
 
 TESSALY_TEST_MAIN(TestQuickSearch)

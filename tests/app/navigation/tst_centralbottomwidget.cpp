@@ -153,7 +153,8 @@ void TestCentralBottomWidget::relays()
     QTest::keyClick(pLineEdit, Qt::Key_Return);
     auto* pHint = pView->findChild<VelSMDataViewFindNoDataWidget*>();
     QVERIFY(!pHint->isHidden());
-    QVERIFY(pHint->secondTextView()->toPlainText().contains(QStringLiteral("试试焊接H型钢吧~")));
+    // Word joiners keep the name on one line.
+    QVERIFY(pHint->secondTextView()->toPlainText().remove(QChar(0x2060)).contains(QStringLiteral("试试焊接H型钢吧~")));
     emit pHint->secondTextView()->anchorClicked(QUrl(QStringLiteral("###")));
     QCOMPARE(weldJump.count(), 1);
     QCOMPARE(weldJump.first().first().toInt(), VelSMDataMgr::getInstance()->getWeldIdByBarId(nXingCaiID));

@@ -1,10 +1,16 @@
-// The side web window: the home page, the answers to clicked links, closing
-// while the page loads, the local error page; its title bar (painting, close,
-// dragging the main window within the work area) and the tab that opens it.
-// The community site is a loopback server here.
+// The side web window: the home page, the answers to clicked links, which
+// links leave for the desktop (the user's clicks on web and mail addresses
+// only), nothing shown from outside the site, closing while the page loads,
+// the local error page; its title bar (painting, close, dragging the main
+// window within the work area) and the tab that opens it. The community site
+// is a loopback server here.
 #include "LoopbackHttpServer.h"
+#include "LumInnerWebView.h"
+#include "LumWebPage.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
+#include "ModalBoxCatcher.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelRightWebWindow.h"
@@ -69,6 +75,10 @@ private slots:
     void homePageOnFirstOpening();
     void linkTypes_data();
     void linkTypes();
+    void outgoingLinks_data();
+    void outgoingLinks();
+    void keptToTheSite_data();
+    void keptToTheSite();
     void closedWhileLoading();
     void errorPage();
     void titleBar();
@@ -80,6 +90,11 @@ private slots:
     void tab();
 
 private:
+    // The home page the next side window shows: strBody, then a marker that
+    // waitForHome waits for.
+    void serveHome(const QString& strBody);
+    void waitForHome(Window& window);
+
     LoopbackHttpServer* m_pServer = nullptr;
 };
 
@@ -99,6 +114,20 @@ void TestSideWindow::cleanupTestCase()
 void TestSideWindow::init()
 {
     UsageTraceRecorder::clear();
+    m_pServer->setPage("/xgtool.aspx", 200, "<html><body>xgtool</body></html>");
+}
+
+void TestSideWindow::serveHome(const QString& strBody)
+{
+    m_pServer->setPage("/xgtool.aspx", 200,
+        (QStringLiteral("<html><body>") + strBody + QStringLiteral("<i id=\"ready\"></i></body></html>")).toUtf8());
+}
+
+void TestSideWindow::waitForHome(Window& window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window.window));
+    QWebFrame* pFrame = window.pSide->webViewWrapper()->webView()->page()->mainFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(!pFrame->findFirstElement(QStringLiteral("#ready")).isNull(), 20000);
 }
 
 void TestSideWindow::homePageOnFirstOpening()
@@ -156,6 +185,111 @@ void TestSideWindow::linkTypes()
     } else {
         QCOMPARE(loads.count(), 0);
     }
+}
+
+void TestSideWindow::outgoingLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("userClick"); // false: the page's script clicks it
+    QTest::addColumn<bool>("leaves"); // handed to the desktop's opener
+
+    const QString strElsewhere = QStringLiteral("https://elsewhere.example/a?b=1");
+    const QStringList leaving { QStringLiteral("http://elsewhere.example/"), strElsewhere,
+        QStringLiteral("mailto:help@elsewhere.example?subject=x") };
+    const QStringList staying { QStringLiteral("ftp://elsewhere.example/f"), QStringLiteral("file:///etc/passwd"),
+        QStringLiteral("foo:bar"), QStringLiteral("ssh://elsewhere.example"),
+        QStringLiteral("smb://elsewhere.example/share"), QStringLiteral("apt:gimp"),
+        QStringLiteral("data:text/html,<b>x</b>"), QStringLiteral("view-source:http://elsewhere.example/"),
+        QStringLiteral("tel:+8612345678"), QStringLiteral("sms:+8612345678"),
+        QStringLiteral("irc://elsewhere.example/c"), QStringLiteral("news:comp.lang.c"),
+        QStringLiteral("telnet://elsewhere.example"), QStringLiteral("vnc://elsewhere.example"),
+        QStringLiteral("rdp://elsewhere.example"), QStringLiteral("sftp://elsewhere.example/"),
+        QStringLiteral("nfs://elsewhere.example/x"), QStringLiteral("magnet:?xt=urn:btih:0"),
+        QStringLiteral("steam://run/1"), QStringLiteral("ms-settings:"), QStringLiteral("about:plugins"),
+        QStringLiteral("ldap://elsewhere.example"),
+        QStringLiteral("https://elsewhere.example/?") + QString(100000, QLatin1Char('q')) };
+    for (bool bUserClick : { true, false }) {
+        const char* pszWho = bUserClick ? "user" : "script";
+        for (const QString& strLink : leaving)
+            QTest::addRow("%s: %s", pszWho, qPrintable(strLink)) << strLink << bUserClick << bUserClick;
+        for (const QString& strLink : staying)
+            QTest::addRow("%s: %s", pszWho, qPrintable(strLink.left(40))) << strLink << bUserClick << false;
+    }
+}
+
+void TestSideWindow::outgoingLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, userClick);
+    QFETCH(bool, leaves);
+    const OpenedLinks opened;
+    ModalBoxCatcher boxes;
+
+    serveHome(QStringLiteral("<a id=\"link\" style=\"display:block;width:150px;height:60px\" href=\"%1\">链接</a>")
+                  .arg(link.toHtmlEscaped()));
+    Window window;
+    waitForHome(window);
+    LumWebViewWrapper* pWrapper = window.pSide->webViewWrapper();
+    QWebFrame* pFrame = pWrapper->webView()->page()->mainFrame();
+    const QWebElement anchor = pFrame->findFirstElement(QStringLiteral("#link"));
+    QVERIFY(!anchor.isNull());
+    if (userClick)
+        QTest::mouseClick(pWrapper->webView(), Qt::LeftButton, Qt::NoModifier, anchor.geometry().center());
+    else
+        pFrame->evaluateJavaScript(QStringLiteral("document.getElementById('link').click()"));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(opened.urls(), leaves ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
+    // Refused without a word, and the side window keeps its page.
+    QCOMPARE(boxes.boxes().size(), 0);
+    QCOMPARE(pWrapper->webView()->url(), QUrl(VelRightWebWindow::homePageUrl()));
+}
+
+void TestSideWindow::keptToTheSite_data()
+{
+    QTest::addColumn<QString>("script"); // %1: a page of another site
+    QTest::addColumn<bool>("popup"); // the attempt is made in a pop-up window
+
+    QTest::newRow("the page goes elsewhere") << QStringLiteral("location.href = '%1'") << false;
+    QTest::newRow("a frame of another site")
+        << QStringLiteral("var f = document.createElement('iframe'); f.src = '%1'; document.body.appendChild(f)")
+        << false;
+    QTest::newRow("a data page") << QStringLiteral("location.href = 'data:text/html,<b>%1</b>'") << false;
+    QTest::newRow("a pop-up of another site") << QStringLiteral("window.open('%1')") << true;
+}
+
+void TestSideWindow::keptToTheSite()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, popup);
+    LoopbackHttpServer elsewhere;
+    QVERIFY(elsewhere.listen());
+    elsewhere.setPage("/page", 200, "<html><body><script>navigator.plugins.length</script></body></html>");
+    const QString strElsewhere = elsewhere.url(QStringLiteral("/page"));
+
+    serveHome(QStringLiteral("home"));
+    Window window;
+    waitForHome(window);
+    LumWebView* pView = window.pSide->webViewWrapper()->webView();
+    QSignalSpy refused(pView->lumPage(), &LumWebPage::sigNavigationRefused);
+    pView->page()->mainFrame()->evaluateJavaScript(script.arg(strElsewhere));
+    if (popup) {
+        const QList<LumInnerWebView*> popups = pView->findChildren<LumInnerWebView*>();
+        QCOMPARE(popups.size(), 1);
+        // Kept to the site like its opener: with nothing to show it closes.
+        QTRY_VERIFY_WITH_TIMEOUT(!popups.first()->isVisible(), 20000);
+        QCOMPARE(popups.first()->url(), QUrl());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 20000);
+    }
+    QCOMPARE(elsewhere.requests().size(), 0);
+    QCOMPARE(pView->url(), QUrl(VelRightWebWindow::homePageUrl()));
+
+    // A page of the site itself is shown.
+    m_pServer->setPage("/other.aspx", 200, "<html><head><title>站内</title></head></html>");
+    pView->page()->mainFrame()->evaluateJavaScript(
+        QStringLiteral("location.href = '%1'").arg(m_pServer->url(QStringLiteral("/other.aspx"))));
+    QTRY_COMPARE_WITH_TIMEOUT(pView->title(), QStringLiteral("站内"), 20000);
 }
 
 void TestSideWindow::closedWhileLoading()

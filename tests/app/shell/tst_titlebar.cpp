@@ -1,7 +1,7 @@
 // The title bar: dragging the window within the limits, the close-button
-// strip, the help menu with its tab and its pages (opened through the
-// fallback launcher when the desktop services fail), the stay-on-top pair,
-// the skin.
+// strip, the help menu with its tab and its pages (handed to the program's
+// one opener), the stay-on-top pair, the skin.
+#include "OpenedLinks.h"
 #include "TestMain.h"
 #include "UsageTraceRecorder.h"
 #include "VelSMDrawLineMenu.h"
@@ -68,8 +68,8 @@ private slots:
     void pressesThatDoNotDrag();
     void menuTab();
     void menuLines();
-    void helpPagesThroughTheFallback_data();
-    void helpPagesThroughTheFallback();
+    void helpPagesGoToTheOpener_data();
+    void helpPagesGoToTheOpener();
     void topMostPair();
     void skin();
     void mainWindowWiring();
@@ -216,7 +216,7 @@ void TestTitleBar::menuLines()
     QVERIFY(image.pixelColor(40, 0) != QColor(Qt::gray));
 }
 
-void TestTitleBar::helpPagesThroughTheFallback_data()
+void TestTitleBar::helpPagesGoToTheOpener_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("path");
@@ -225,36 +225,15 @@ void TestTitleBar::helpPagesThroughTheFallback_data()
     QTest::newRow("feedback") << 2 << QStringLiteral("/bbstopic.aspx?Tid=616");
 }
 
-void TestTitleBar::helpPagesThroughTheFallback()
+void TestTitleBar::helpPagesGoToTheOpener()
 {
     QFETCH(int, item);
     QFETCH(QString, path);
-    // A recording fake of the browser launcher first on PATH; the offscreen
-    // platform has no desktop URL handling, so the fallback is what runs. The
-    // base address carries shell syntax: it must arrive as one plain argument.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString strRecord = dir.filePath(QStringLiteral("record.txt"));
-    QFile script(dir.filePath(QStringLiteral("x-www-browser")));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
-                     .arg(strRecord)
-                     .toUtf8());
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(dir.path()) + ':' + oldPath);
-    const QString strBase = QStringLiteral("http://127.0.0.1:9/x;touch $(id) `id`");
-    qputenv("TESSALY_COMMUNITY_URL", strBase.toUtf8());
+    const OpenedLinks opened;
 
     Bar bar;
     bar.pBar->helpMenu()->actions().at(item)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(strRecord), 10000);
-    qputenv("PATH", oldPath);
-    qunsetenv("TESSALY_COMMUNITY_URL");
-    QFile record(strRecord);
-    QVERIFY(record.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(record.readAll()), QStringLiteral("1\n") + strBase + path + QLatin1Char('\n'));
+    QCOMPARE(opened.urls(), QList<QUrl> { QUrl(QStringLiteral("http://127.0.0.1:9") + path) });
     QCOMPARE(UsageTraceRecorder::manualEvents(), QStringList());
     QCOMPARE(ZCustomDlgTitleWidget::helpPageUrl(QStringLiteral("其他")), QString());
 }

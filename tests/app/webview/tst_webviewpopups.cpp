@@ -3,6 +3,7 @@
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
 #include "ModalBoxCatcher.h"
+#include "OpenedLinks.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWebElement>
 #include <QWebFrame>
 
 // Answers the next script dialog as a user would: a message box by clicking
@@ -65,7 +67,8 @@ protected:
 };
 
 // The page's script windows and dialogs: which kind of pop-up the host's
-// answer gives, where a pop-up goes, and the Chinese script dialogs.
+// answer gives, where a pop-up goes, which of its links leave for the
+// desktop, and the Chinese script dialogs.
 class TestWebViewPopups : public QObject
 {
     Q_OBJECT
@@ -74,6 +77,8 @@ private slots:
     void windowOpen_data();
     void windowOpen();
     void popupIsCentredOnTheScreen();
+    void popupLinks_data();
+    void popupLinks();
     void scriptClosingThePanelIsRelayed();
     void alertShowsTheMessage();
     void confirm_data();
@@ -189,6 +194,50 @@ void TestWebViewPopups::popupIsCentredOnTheScreen()
     // Placed by the requested size, though the minimum size keeps the window larger.
     QCOMPARE(
         windows.first()->geometry().topLeft(), QPoint((available.width() - 300) / 2, (available.height() - 200) / 2));
+}
+
+void TestWebViewPopups::popupLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("userClick"); // false: the pop-up's script clicks it
+    QTest::addColumn<bool>("leaves");
+
+    QTest::newRow("the user clicks a web address") << QStringLiteral("https://elsewhere.example/a") << true << true;
+    QTest::newRow("the user clicks a mail address") << QStringLiteral("mailto:a@elsewhere.example") << true << true;
+    QTest::newRow("the script clicks a web address") << QStringLiteral("https://elsewhere.example/a") << false << false;
+    QTest::newRow("the user clicks another scheme") << QStringLiteral("smb://elsewhere.example/share") << true << false;
+}
+
+void TestWebViewPopups::popupLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, userClick);
+    QFETCH(bool, leaves);
+    const OpenedLinks opened;
+    m_server.setPage("/popuplink", 200,
+        QStringLiteral("<html><body><a id=\"link\" style=\"display:block;width:150px;height:60px\" "
+                       "href=\"%1\">链接</a></body></html>")
+            .arg(link)
+            .toUtf8());
+
+    LumWebViewWrapper wrapper;
+    showHome(wrapper);
+    QVERIFY(
+        runScript(wrapper, QStringLiteral("window.open('%1') != null").arg(m_server.url(QStringLiteral("/popuplink"))))
+            .toBool());
+    const QList<LumInnerWebView*> windows = wrapper.findChildren<LumInnerWebView*>();
+    QCOMPARE(windows.size(), 1);
+    LumInnerWebView* pWindow = windows.first();
+    QVERIFY(QTest::qWaitForWindowExposed(pWindow));
+    QWebFrame* pFrame = pWindow->page()->mainFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(!pFrame->findFirstElement(QStringLiteral("#link")).isNull(), 20000);
+    if (userClick)
+        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier,
+            pFrame->findFirstElement(QStringLiteral("#link")).geometry().center());
+    else
+        pFrame->evaluateJavaScript(QStringLiteral("document.getElementById('link').click()"));
+    QCoreApplication::processEvents();
+    QCOMPARE(opened.urls(), leaves ? QList<QUrl> { QUrl(link) } : QList<QUrl>());
 }
 
 void TestWebViewPopups::scriptClosingThePanelIsRelayed()

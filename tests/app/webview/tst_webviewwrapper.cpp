@@ -1,13 +1,14 @@
 #include "LoopbackHttpServer.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
+#include "OpenedLinks.h"
 #include "RegistryFixture.h"
 #include "TessPlatform.h"
 #include "TestMain.h"
 #include "TraceRecord.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMovie>
@@ -15,7 +16,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebElement>
 #include <QWebFrame>
+#include <QWebSettings>
 
 namespace {
 
@@ -41,16 +44,6 @@ QString programFile(const QString& strName)
 
 } // namespace
 
-// Stands in for the desktop's browser: records every address it is asked to open.
-class BrowserCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void openUrl(const QUrl& url) { urls.append(url); }
-};
-
 // The web panel on loopback pages: deferred first request with cookies, error
 // pages and their usage events, retry, the loading overlay and the decision
 // for clicked links.
@@ -60,7 +53,6 @@ class TestWebViewWrapper : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
     void hostSettings_data();
     void hostSettings();
     void firstShowSendsTheRequestWithCookies();
@@ -86,10 +78,12 @@ private:
     // to receive the status code.
     void showAndFail(LumWebViewWrapper& wrapper, const QString& strUrl, int nCode,
         const QMap<QString, QString>& cookies = QMap<QString, QString>());
+    // The user clicks into the page (where it holds no link), then the view
+    // reports url as clicked.
     void click(LumWebViewWrapper& wrapper, const QUrl& url);
 
     LoopbackHttpServer m_server;
-    BrowserCatcher m_browser;
+    OpenedLinks m_opened;
     QTemporaryDir m_tempDir;
 };
 
@@ -110,20 +104,12 @@ void TestWebViewWrapper::initTestCase()
     writeFile(programFile(QStringLiteral("loading.gif")), kGif);
     QVERIFY(
         QFile::copy(QStringLiteral(TESSALY_RECORDER_FULL), programFile(QStringLiteral(TESSALY_RECORDER_FULL_NAME))));
-    for (const QString& strScheme : { QStringLiteral("http"), QStringLiteral("https") })
-        QDesktopServices::setUrlHandler(strScheme, &m_browser, "openUrl");
 }
 
 void TestWebViewWrapper::init()
 {
     TraceRecord::start(m_tempDir.filePath(QStringLiteral("record.txt")));
-    m_browser.urls.clear();
-}
-
-void TestWebViewWrapper::cleanupTestCase()
-{
-    for (const QString& strScheme : { QStringLiteral("http"), QStringLiteral("https") })
-        QDesktopServices::unsetUrlHandler(strScheme);
+    m_opened.clear();
 }
 
 void TestWebViewWrapper::showAndLoad(
@@ -147,12 +133,16 @@ void TestWebViewWrapper::showAndFail(
 
 void TestWebViewWrapper::click(LumWebViewWrapper& wrapper, const QUrl& url)
 {
+    QTest::mouseClick(wrapper.webView(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(wrapper.webView()->width() - 5, wrapper.webView()->height() - 5));
     QVERIFY(QMetaObject::invokeMethod(&wrapper, "onLinkClicked", Q_ARG(QUrl, url)));
 }
 
 void TestWebViewWrapper::hostSettings_data()
 {
-    QTest::addColumn<int>("startPath"); // 0 none, 1 the host's LumStart.exe, 2 the same with "\" separators
+    // 0 none, 1 the host's LumStart.exe, 2 the same with "\" separators, 3 the
+    // same as a path relative to the current directory
+    QTest::addColumn<int>("startPath");
     QTest::addColumn<bool>("hostHasPages");
     QTest::addColumn<bool>("debugMode");
     QTest::addColumn<QString>("title"); // of the error page shown for a 404
@@ -162,6 +152,8 @@ void TestWebViewWrapper::hostSettings_data()
     QTest::newRow("Windows separators in the start path") << 2 << true << false << QStringLiteral("host 404");
     QTest::newRow("host folder without pages: the program's page") << 1 << false << false << QStringLiteral("code 404");
     QTest::newRow("no start path: the program's page") << 0 << true << false << QStringLiteral("code 404");
+    QTest::newRow("relative start path: ignored, the program's page")
+        << 3 << true << false << QStringLiteral("code 404");
 }
 
 void TestWebViewWrapper::hostSettings()
@@ -175,11 +167,17 @@ void TestWebViewWrapper::hostSettings()
     if (hostHasPages)
         writeFile(hostDir.filePath(QStringLiteral("404.html")),
             "<html><head><script>function getStatusCode(c){document.title='host '+c;}</script></head></html>");
+    // Started from the folder that holds the host folder: a relative path would find its pages.
+    const QString strWorkingDir = QDir::currentPath();
+    const auto restoreDir = qScopeGuard([strWorkingDir]() { QDir::setCurrent(strWorkingDir); });
+    QVERIFY(QDir::setCurrent(QFileInfo(hostDir.path()).path()));
     QString strValues;
     if (startPath != 0) {
         QString strStart = hostDir.filePath(QStringLiteral("LumStart.exe"));
         if (startPath == 2)
             strStart.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        if (startPath == 3)
+            strStart = QFileInfo(hostDir.path()).fileName() + QStringLiteral("\\LumStart.exe");
         strValues
             = QStringLiteral("\"StartPath\"=\"%1\"\n").arg(strStart.replace(QLatin1Char('\\'), QStringLiteral("\\\\")));
     }
@@ -190,6 +188,10 @@ void TestWebViewWrapper::hostSettings()
 
     LumWebViewWrapper wrapper;
     QCOMPARE(wrapper.webView()->contextMenuPolicy(), debugMode ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    QCOMPARE(wrapper.webView()->page()->settings()->testAttribute(QWebSettings::DeveloperExtrasEnabled), debugMode);
+    // No page runs NPAPI plug-ins or Java, whatever the host says.
+    QVERIFY(!QWebSettings::globalSettings()->testAttribute(QWebSettings::PluginsEnabled));
+    QVERIFY(!QWebSettings::globalSettings()->testAttribute(QWebSettings::JavaEnabled));
     wrapper.resize(400, 300);
     wrapper.show();
     wrapper.loadUrl(m_server.url(QStringLiteral("/missing")), {});
@@ -287,7 +289,7 @@ void TestWebViewWrapper::ownErrorPagesProbeTheNetwork()
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageOnline);
     // The public-service error page's link leads to the forum.
     click(wrapper, QUrl(QStringLiteral("file:///")));
-    QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(LumWebViewWrapper::forumAddress()) });
+    QCOMPARE(m_opened.urls(), QList<QUrl> { QUrl(LumWebViewWrapper::forumAddress()) });
     // One more failing reply, of any address, makes the error page final.
     wrapper.webView()->page()->mainFrame()->evaluateJavaScript(
         QStringLiteral("new Image().src = '%1'").arg(m_server.url(QStringLiteral("/missing.gif"))));
@@ -485,7 +487,7 @@ void TestWebViewWrapper::linkDecision()
         QCoreApplication::processEvents();
         QCOMPARE(started.count(), 0);
     }
-    QCOMPARE(m_browser.urls, action == QLatin1String("browser") ? QList<QUrl> { targetUrl } : QList<QUrl>());
+    QCOMPARE(m_opened.urls(), action == QLatin1String("browser") ? QList<QUrl> { targetUrl } : QList<QUrl>());
     QCOMPARE(newLinks.count(), action == QLatin1String("host") ? 1 : 0);
     if (action == QLatin1String("host")) {
         QCOMPARE(newLinks.first().at(0).toUrl(), targetUrl);
@@ -501,10 +503,17 @@ void TestWebViewWrapper::pageLinkClickReachesTheDecision()
     connect(&wrapper, &LumWebViewWrapper::onQureyLinkType, this,
         [&](QUrl& url, int& /*linkType*/) { queried.append(url); });
     showAndLoad(wrapper, m_server.url(QStringLiteral("/ok")));
-    wrapper.webView()->page()->mainFrame()->evaluateJavaScript(
-        QStringLiteral("document.getElementById('link').click()"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_browser.urls, QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) }, 20000);
-    QCOMPARE(queried, QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target?linktype=3"))) });
+    const QUrl link(m_server.url(QStringLiteral("/target?linktype=3")));
+    // The page's own script clicks the link: asked about, but it goes nowhere.
+    QWebFrame* pFrame = wrapper.webView()->page()->mainFrame();
+    pFrame->evaluateJavaScript(QStringLiteral("document.getElementById('link').click()"));
+    QCOMPARE(queried, QList<QUrl> { link });
+    QVERIFY(m_opened.urls().isEmpty());
+    // The user clicks it.
+    const QPoint at = pFrame->findFirstElement(QStringLiteral("#link")).geometry().center();
+    QTest::mouseClick(wrapper.webView(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(queried, QList<QUrl>({ link, link }));
+    QCOMPARE(m_opened.urls(), QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
     QCOMPARE(wrapper.webView()->url(), QUrl(m_server.url(QStringLiteral("/ok"))));
 }
 
@@ -523,7 +532,7 @@ void TestWebViewWrapper::pictureLinkGoesToTheOutsideViewer()
     QCOMPARE(QString::fromUtf8(record.readAll()),
         m_server.url(QStringLiteral("/pic.png\n")) + m_server.url(QStringLiteral("/pic.gif\n")));
     QCOMPARE(started.count(), 0);
-    QVERIFY(m_browser.urls.isEmpty());
+    QVERIFY(m_opened.urls().isEmpty());
 }
 
 void TestWebViewWrapper::ordinaryLinkOnTheErrorPageOpensTheBrowser()
@@ -533,7 +542,7 @@ void TestWebViewWrapper::ordinaryLinkOnTheErrorPageOpensTheBrowser()
     showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
     click(wrapper, QUrl(m_server.url(QStringLiteral("/target"))));
-    QCOMPARE(m_browser.urls, QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
+    QCOMPARE(m_opened.urls(), QList<QUrl> { QUrl(m_server.url(QStringLiteral("/target"))) });
 }
 
 TESSALY_STAGED_TEST_MAIN(TestWebViewWrapper)

@@ -1,0 +1,219 @@
+// The normative table's model on its own: reading a query once, and the shown
+// rows under the designation filter, a row filter and sorting.
+#include "TestMain.h"
+#include "VelNormTableModel.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// The cells of a table as the catalogue stores them: text, some empty.
+const QList<QStringList> kRows {
+    { QStringLiteral("I20a"), QStringLiteral("237"), QStringLiteral("b") },
+    { QStringLiteral("I100"), QStringLiteral("9.5"), QString() },
+    { QStringLiteral("I20b"), QStringLiteral("250"), QStringLiteral("a") },
+    { QStringLiteral("I9"), QStringLiteral(""), QStringLiteral("c") },
+    { QStringLiteral("20×3"), QStringLiteral("237"), QStringLiteral("B") },
+    { QStringLiteral("I020"), QStringLiteral("-1"), QStringLiteral("—") },
+    { QStringLiteral("I7"), QStringLiteral("nan"), QStringLiteral("nan") },
+};
+
+QStringList designations(const VelNormTableModel& model)
+{
+    QStringList list;
+    for (int r = 0; r < model.rowCount(); ++r)
+        list << model.index(r, 0).data().toString();
+    return list;
+}
+
+} // namespace
+
+class TestNormTableModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void readsOnce();
+    void keepsRowsWithoutTheDatabase();
+    void sorted_data();
+    void sorted();
+    void conditionsCombine();
+    void newQueryStartsOver();
+    void refusedQueryShowsNothing();
+
+private:
+    void fill(VelNormTableModel& model, int nRows = -1);
+
+    QString m_strConnection;
+};
+
+void TestNormTableModel::init()
+{
+    m_strConnection = QUuid::createUuid().toString();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConnection);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE T (DESIG TEXT, G TEXT, NOTE TEXT)")));
+    db.transaction();
+    query.prepare(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"));
+    for (const QStringList& row : kRows) {
+        for (int c = 0; c < 3; ++c)
+            query.bindValue(c, row.at(c).isNull() ? QVariant(QVariant::String) : QVariant(row.at(c)));
+        QVERIFY(query.exec());
+    }
+    for (int i = 0; i < 1000 - kRows.size(); ++i) {
+        query.bindValue(0, QStringLiteral("X%1").arg(i));
+        query.bindValue(1, QString::number(i));
+        query.bindValue(2, QString());
+        QVERIFY(query.exec());
+    }
+    db.commit();
+}
+
+void TestNormTableModel::cleanup()
+{
+    QSqlDatabase::database(m_strConnection, false).close();
+    QSqlDatabase::removeDatabase(m_strConnection);
+}
+
+void TestNormTableModel::fill(VelNormTableModel& model, int nRows)
+{
+    QSqlQuery query(QSqlDatabase::database(m_strConnection));
+    QVERIFY(query.exec(QStringLiteral("SELECT DESIG, G, NOTE FROM T LIMIT %1").arg(nRows)));
+    model.setQuery(query);
+}
+
+void TestNormTableModel::readsOnce()
+{
+    // All 1000 rows (four batches of QSqlQueryModel's own) in the one reset of setQuery.
+    VelNormTableModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    fill(model);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.sourceRowCount(), 1000);
+    QVERIFY(!model.canFetchMore(QModelIndex()));
+    QCOMPARE(model.index(999, 0).data().toString(), QStringLiteral("X992"));
+    QCOMPARE(model.sourceValues(1), (QStringList { QStringLiteral("I100"), QStringLiteral("9.5"), QString() }));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("DESIG"));
+    QVERIFY(!model.query().isActive()); // the statement is done with
+}
+
+void TestNormTableModel::keepsRowsWithoutTheDatabase()
+{
+    VelNormTableModel model;
+    fill(model);
+    cleanup();
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("250"));
+    model.setDesignationFilter(QStringLiteral("i20"));
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I20b") }));
+}
+
+void TestNormTableModel::sorted_data()
+{
+    QTest::addColumn<int>("nColumn");
+    QTest::addColumn<int>("nOrder");
+    QTest::addColumn<QStringList>("expected");
+    auto list = [](const char* pNames) { return QString::fromUtf8(pNames).split(QLatin1Char(' ')); };
+    // Numbers by value, equal ones in catalogue order; "nan" among the texts; empty cells last either way.
+    QTest::newRow("numbers ascending") << 1 << int(Qt::AscendingOrder) << list("I020 I100 I20a 20×3 I20b I7 I9");
+    QTest::newRow("numbers descending") << 1 << int(Qt::DescendingOrder) << list("I20b I20a 20×3 I100 I020 I7 I9");
+    // Digit runs by value, letters ignoring case.
+    QTest::newRow("designations ascending") << 0 << int(Qt::AscendingOrder) << list("20×3 I7 I9 I020 I20a I20b I100");
+    QTest::newRow("texts descending, empty last")
+        << 2 << int(Qt::DescendingOrder) << list("I020 I7 I9 I20a 20×3 I20b I100");
+    QTest::newRow("no such column: standard order")
+        << 7 << int(Qt::AscendingOrder) << list("I20a I100 I20b I9 20×3 I020 I7");
+}
+
+void TestNormTableModel::sorted()
+{
+    QFETCH(int, nColumn);
+    QFETCH(int, nOrder);
+    QFETCH(QStringList, expected);
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.sortBy(nColumn, Qt::SortOrder(nOrder));
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(designations(model), expected);
+    QCOMPARE(model.sortColumn(), nColumn < 3 ? nColumn : -1);
+    // Rows keep their catalogue numbers; the model maps them back.
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const int nSource = model.sourceRow(r);
+        QCOMPARE(model.sourceValues(nSource).first(), expected.at(r));
+        QCOMPARE(model.headerData(r, Qt::Vertical).toInt(), nSource + 1);
+    }
+    model.restoreStandardOrder();
+    QCOMPARE(model.sortColumn(), -1);
+    QCOMPARE(designations(model).first(), QStringLiteral("I20a"));
+}
+
+void TestNormTableModel::conditionsCombine()
+{
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    // "G >= 237" as a property query would state it.
+    model.setRowFilter([](const QStringList& values) {
+        bool bNumber = false;
+        const double dG = values.value(1).toDouble(&bNumber);
+        return bNumber && dG >= 237;
+    });
+    QCOMPARE(
+        designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I20b"), QStringLiteral("20×3") }));
+    model.setDesignationFilter(QStringLiteral("i2"));
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I20b") }));
+    model.sortBy(1, Qt::DescendingOrder);
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I20b"), QStringLiteral("I20a") }));
+    model.setDesignationFilter(QStringLiteral("0"));
+    QCOMPARE(
+        designations(model), (QStringList { QStringLiteral("I20b"), QStringLiteral("I20a"), QStringLiteral("20×3") }));
+    model.setRowFilter(nullptr);
+    QCOMPARE(designations(model),
+        (QStringList { QStringLiteral("I20b"), QStringLiteral("I20a"), QStringLiteral("20×3"), QStringLiteral("I100"),
+            QStringLiteral("I020") }));
+    QCOMPARE(model.index(5, 0).data(), QVariant());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.clearConditions();
+    model.clearConditions(); // nothing left to clear: no reset
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model.rowCount(), kRows.size());
+    QCOMPARE(model.designationFilter(), QString());
+}
+
+void TestNormTableModel::newQueryStartsOver()
+{
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    model.setDesignationFilter(QStringLiteral("I2"));
+    model.setRowFilter([](const QStringList&) { return false; });
+    model.sortBy(0, Qt::DescendingOrder);
+    QCOMPARE(model.rowCount(), 0);
+    fill(model, 3);
+    QCOMPARE(
+        designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I100"), QStringLiteral("I20b") }));
+    QCOMPARE(model.designationFilter(), QString());
+    QCOMPARE(model.sortColumn(), -1);
+}
+
+void TestNormTableModel::refusedQueryShowsNothing()
+{
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    QSqlQuery failed(QSqlDatabase::database(m_strConnection));
+    QVERIFY(!failed.exec(QStringLiteral("SELECT NOPE FROM T")));
+    model.setQuery(failed);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.sourceRowCount(), 0);
+}
+
+TESSALY_TEST_MAIN(TestNormTableModel)
+#include "tst_normtablemodel.moc"
