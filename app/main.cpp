@@ -1,5 +1,6 @@
 #include "ProgramCommandLine.h"
 #include "ProgramDesktop.h"
+#include "ProgramFonts.h"
 #include "VelQtTranslation.h"
 #include "VelSMMainWindow.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     VelQtTranslation::install(&app);
     ProgramDesktop::apply();
+    ProgramFonts::chooseChineseFallback();
     VelSMMainWindow window;
     window.startUp();
     window.show();

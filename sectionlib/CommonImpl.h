@@ -21,7 +21,7 @@ public:
     VelHanJieWidget* createSectionImage(QWidget* pParent) override;
 
 private:
-    // Registers the connection anew, runs strQuery and makes one record per row.
+    // Makes sure the connection is open, runs strQuery and makes one record per row.
     static QJsonArray listRecords(const QString& strQuery, const QString& strFailureMessage,
         const std::function<QJsonObject(const QSqlQuery&)>& toRecord);
     static QJsonArray sectionList(int nType);

@@ -1,7 +1,50 @@
 #include "SectionDb.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMessageBox>
+
+namespace {
+
+// What tells one state of the catalogue file from another: a file replaced or
+// rewritten has another size or time.
+struct FileStamp
+{
+    bool bExists = false;
+    qint64 nSize = 0;
+    QDateTime modified;
+    QDateTime changed;
+    QDateTime born;
+
+    static FileStamp of(const QString& strPath)
+    {
+        const QFileInfo info(strPath);
+        return { info.exists(), info.size(), info.lastModified(), info.metadataChangeTime(), info.birthTime() };
+    }
+
+    bool operator==(const FileStamp& other) const
+    {
+        return bExists == other.bExists && nSize == other.nSize && modified == other.modified
+            && changed == other.changed && born == other.born;
+    }
+};
+
+// The connection as the last open left it.
+struct OpenConnection
+{
+    bool bUsable = false;
+    QString strPath;
+    FileStamp stamp;
+};
+
+OpenConnection& openConnection()
+{
+    static OpenConnection connection;
+    return connection;
+}
+
+} // namespace
 
 QString SectionDb::programDirPath()
 {
@@ -10,17 +53,28 @@ QString SectionDb::programDirPath()
 
 void SectionDb::openSectionDb()
 {
+    const QString strDriver = QStringLiteral("QSQLITE");
+    const QString strPath = programDirPath() + QStringLiteral("/Section.db");
+    OpenConnection& connection = openConnection();
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    // An open SQLite connection keeps reading the file it opened even after that
+    // file has been replaced: a changed file is opened afresh.
+    if (connection.bUsable && db.isOpen() && db.driverName() == strDriver && connection.strPath == strPath
+        && connection.stamp == FileStamp::of(strPath))
+        return;
     // Registering the default connection again would replace it, but Qt reports
     // every replacement on standard error: the first registration is closed and
     // opened afresh instead. Queries made before end either way.
-    const QString strDriver = QStringLiteral("QSQLITE");
-    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     if (db.driverName() == strDriver)
         db.close();
     else
         db = QSqlDatabase::addDatabase(strDriver);
-    db.setDatabaseName(programDirPath() + QStringLiteral("/Section.db"));
-    if (!db.open())
+    db.setDatabaseName(strPath);
+    connection.bUsable = db.open();
+    connection.strPath = strPath;
+    // Taken after the open, which may have created the file.
+    connection.stamp = FileStamp::of(strPath);
+    if (!connection.bUsable)
         warn(QStringLiteral("error open db!"));
 }
 
@@ -35,6 +89,8 @@ bool SectionDb::exec(QSqlQuery& query, const QString& strQuery, const QString& s
     query.prepare(strQuery);
     if (query.exec())
         return true;
+    // The file may have been damaged or swapped under the connection.
+    openConnection().bUsable = false;
     warn(strFailureMessage);
     return false;
 }

@@ -12,8 +12,10 @@ public:
     // The directory of the running program; Section.db and the pictures live there.
     static QString programDirPath();
 
-    // Opens programDirPath()/Section.db afresh on the default connection,
-    // registered on first use.
+    // Makes sure the default connection (registered on first use) is open on
+    // programDirPath()/Section.db. An open connection is kept while the file
+    // is the one it opened (same size and times) and no open or query has
+    // failed since; otherwise it is closed and opened afresh.
     // A failed open is reported with "error open db!".
     static void openSectionDb();
 
@@ -21,7 +23,8 @@ public:
     static QSqlDatabase database();
 
     // Prepares and executes strQuery once on query (made on database()). On failure shows
-    // strFailureMessage in a warning box and returns false.
+    // strFailureMessage in a warning box, has the next openSectionDb() open afresh and
+    // returns false.
     static bool exec(QSqlQuery& query, const QString& strQuery, const QString& strFailureMessage);
 
     // The modal warning box of the library: no parent, empty title, one OK button.

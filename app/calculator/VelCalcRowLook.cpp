@@ -1,5 +1,7 @@
 #include "VelCalcRowLook.h"
 
+#include "ZTextColor.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +17,7 @@ QHBoxLayout* VelCalcRowLook::rowLayout(QWidget* pRow)
 void VelCalcRowLook::styleRowLabel(QLabel* pLabel, int nWidth)
 {
     pLabel->setFixedSize(nWidth, 28);
-    pLabel->setStyleSheet(QStringLiteral("color: #666666; background: transparent"));
+    ZTextColor::set(pLabel, QColor(0x66, 0x66, 0x66));
     setPanelFont(pLabel, 11);
 }
 

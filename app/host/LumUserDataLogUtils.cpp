@@ -1,6 +1,7 @@
 #include "LumUserDataLogUtils.h"
 
 #include "LumHostSettings.h"
+#include "LumTraceQueue.h"
 #include "TessPlatform.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,9 @@ LumUserDataLogUtils::LumUserDataLogUtils()
 
 LumUserDataLogUtils::~LumUserDataLogUtils()
 {
-    // The library stays loaded; only the pointers are forgotten.
+    // What is still queued goes out first; the library stays loaded, only the
+    // pointers are forgotten.
+    m_pQueue.reset();
     m_pUploadUserTraceInfo = nullptr;
     m_pWaitForUpLoadUserTraceLog = nullptr;
     m_pSetCacheFileName = nullptr;
@@ -93,6 +96,20 @@ void LumUserDataLogUtils::bindTraceDll()
         m_pSetCacheFileName(utf16(QStringLiteral("LumDataLog.db")));
     if (m_pSetCacheItemMaxCount)
         m_pSetCacheItemMaxCount(300);
+    if (!m_pUploadUserTraceInfo)
+        return;
+    readHostValues();
+    m_pQueue = std::make_unique<LumTraceQueue>(m_pUploadUserTraceInfo);
+    qAddPostRoutine(&LumUserDataLogUtils::stopQueue);
+}
+
+void LumUserDataLogUtils::readHostValues()
+{
+    m_strUserName = LumHostSettings::readHostUserName();
+    m_strHostVersion = LumHostSettings::readHostVersion();
+    m_strEditionSuffix = editionSuffix(LumHostSettings::readHostEditionTag());
+    m_strApplication = QCoreApplication::applicationName();
+    m_strModuleVersion = LumHostSettings::readFileVersion(m_strApplication);
 }
 
 QString LumUserDataLogUtils::findTraceDll(const QString& strProgramDir)
@@ -151,19 +168,27 @@ void LumUserDataLogUtils::sendEvent(const UsageEvent& usageEvent)
     if (const EventSink& sink = eventSink())
         sink(usageEvent);
     const LumUserDataLogUtils& instance = getInstance();
-    if (!instance.m_pUploadUserTraceInfo)
+    if (!instance.m_pQueue)
         return;
-    const QString strUserName
-        = usageEvent.userName.isEmpty() ? LumHostSettings::readHostUserName() : usageEvent.userName;
+    const QString strUserName = usageEvent.userName.isEmpty() ? instance.m_strUserName : usageEvent.userName;
     const QString strPlatform = usageEvent.platform.isEmpty() ? QStringLiteral("Lum") : usageEvent.platform;
-    const QString strApplication = QCoreApplication::applicationName();
-    const QString strModuleVersion = usageEvent.moduleVersion.isEmpty()
-        ? LumHostSettings::readFileVersion(strApplication)
-        : usageEvent.moduleVersion;
+    const QString strModuleVersion
+        = usageEvent.moduleVersion.isEmpty() ? instance.m_strModuleVersion : usageEvent.moduleVersion;
     const QString strVersionRecord
         = QStringLiteral("版本号=%1,App=%2, 模块号=%3")
-              .arg(LumHostSettings::readHostVersion(), QFileInfo(strApplication).fileName(), strModuleVersion);
-    const QString strKind = usageEvent.kind + editionSuffix(LumHostSettings::readHostEditionTag());
-    instance.m_pUploadUserTraceInfo(utf16(strUserName), utf16(strPlatform), utf16(usageEvent.event),
-        utf16(usageEvent.detail1), utf16(usageEvent.detail2), utf16(strVersionRecord), utf16(strKind));
+              .arg(instance.m_strHostVersion, QFileInfo(instance.m_strApplication).fileName(), strModuleVersion);
+    instance.m_pQueue->post({ strUserName, strPlatform, usageEvent.event, usageEvent.detail1, usageEvent.detail2,
+        strVersionRecord, usageEvent.kind + instance.m_strEditionSuffix });
+}
+
+bool LumUserDataLogUtils::waitForWritten(std::chrono::milliseconds timeout)
+{
+    const LumUserDataLogUtils& instance = getInstance();
+    return !instance.m_pQueue || instance.m_pQueue->waitForWritten(timeout);
+}
+
+void LumUserDataLogUtils::stopQueue()
+{
+    if (LumTraceQueue* pQueue = getInstance().m_pQueue.get())
+        pQueue->stop();
 }

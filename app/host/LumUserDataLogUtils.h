@@ -3,12 +3,19 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+
+class LumTraceQueue;
 
 // The usage trace: every user action (and a few automatic events) is handed
 // to the host's trace library Spurwell, found beside the program or in the
 // host's installation and bound once per process. Without that library events
-// are dropped silently.
+// are dropped silently. The host values an event carries are read once, when
+// the library is bound; the library is called from one worker thread, in the
+// order of the events, and what is still queued when the application object
+// goes (or the process ends) is written then, within about a second.
 class LumUserDataLogUtils : public QObject
 {
     Q_OBJECT
@@ -40,9 +47,13 @@ public:
     // strProgramDir (native separators), or "" when there is none to try.
     static QString findTraceDll(const QString& strProgramDir);
 
-    // Tests see every event here before it goes on to the trace library; an
-    // empty function removes the sink.
+    // Tests see every event here, on the sending thread, before it is queued
+    // for the trace library; an empty function removes the sink.
     static void setEventSink(EventSink sink);
+
+    // Waits until every event sent so far has reached the trace library, at
+    // most timeout; true when none is left (or there is no library).
+    static bool waitForWritten(std::chrono::milliseconds timeout);
 
     ~LumUserDataLogUtils() override;
 
@@ -59,7 +70,10 @@ private:
     static LumUserDataLogUtils& getInstance();
     static EventSink& eventSink();
     static void sendEvent(const UsageEvent& usageEvent);
+    // Writes what is queued and ends the worker; run when the application object goes.
+    static void stopQueue();
     void bindTraceDll();
+    void readHostValues();
 
     UploadUserTraceInfoFn m_pUploadUserTraceInfo = nullptr;
     // Kept: part of the published interface of this class (bound, never called).
@@ -68,4 +82,12 @@ private:
     SetCacheItemMaxCountFn m_pSetCacheItemMaxCount = nullptr;
     // Kept: part of the published interface of this class (bound, never called).
     GetHardWardIDFn m_pGetHardWardID = nullptr;
+
+    // Read once, when the library is bound with its upload function.
+    QString m_strUserName;
+    QString m_strHostVersion;
+    QString m_strEditionSuffix;
+    QString m_strApplication;
+    QString m_strModuleVersion;
+    std::unique_ptr<LumTraceQueue> m_pQueue;
 };

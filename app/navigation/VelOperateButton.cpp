@@ -1,6 +1,7 @@
 #include "VelOperateButton.h"
 
 #include "VelSMCustomButton.h"
+#include "ZTextColor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ VelOperateButton::VelOperateButton(const QString& strImgPath, int nImgCount, con
     m_pCaption = new QLabel(strText, this);
     m_pCaption->setFixedSize(52, 12);
     m_pCaption->setFont(QFont(QStringLiteral("微软雅黑"), 8));
-    m_pCaption->setStyleSheet(QStringLiteral("QLabel{color: #666666;}"));
+    ZTextColor::set(m_pCaption, QColor(0x66, 0x66, 0x66));
     m_pCaption->setAlignment(Qt::AlignCenter);
 
     m_pLayout->addWidget(m_pIcon, 0, Qt::AlignHCenter);

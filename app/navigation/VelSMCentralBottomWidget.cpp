@@ -6,6 +6,7 @@
 #include "VelSMCalcResultWidget.h"
 #include "VelSMDataViewWidget.h"
 #include "VelSectionCalcCallbackHandlerChild.h"
+#include "ZTextColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent, VelSMDataMgr
     QFont titleFont(QStringLiteral("微软雅黑"), 10);
     titleFont.setBold(true);
     m_pImageTitle->setFont(titleFont);
-    m_pImageTitle->setStyleSheet(QStringLiteral("color: #666666"));
+    ZTextColor::set(m_pImageTitle, QColor(0x66, 0x66, 0x66));
     m_pImageTitle->setFixedHeight(43);
 
     m_pSectionImage = m_pDataMgr->createSectionImage(this);

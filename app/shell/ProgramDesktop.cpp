@@ -1,5 +1,7 @@
 #include "ProgramDesktop.h"
 
+#include "ZLazyIconEngine.h"
+
 #include <QGuiApplication>
 
 void ProgramDesktop::apply()
@@ -10,8 +12,9 @@ void ProgramDesktop::apply()
 
 QIcon ProgramDesktop::icon()
 {
-    QIcon icon;
+    // Read when the platform first draws it, not at start.
+    QVector<QPair<QString, QSize>> files;
     for (int nSize : { 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/Image/Image/tessaly-%1.png").arg(nSize), QSize(nSize, nSize));
-    return icon;
+        files.append({ QStringLiteral(":/Image/Image/tessaly-%1.png").arg(nSize), QSize(nSize, nSize) });
+    return ZLazyIconEngine::icon(files);
 }

@@ -4,6 +4,7 @@
 #include "LumHostSettings.h"
 #include "TessPixmap.h"
 #include "ZClickLabel.h"
+#include "ZTextColor.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -19,14 +20,14 @@ VelSMStatusWidget::VelSMStatusWidget(QWidget* parent)
     const QFont font(QStringLiteral("微软雅黑"), 9, 50);
 
     m_pCreditLabel = new QLabel(QStringLiteral("Corvane钢结构和工作台联合出品"), this);
-    m_pCreditLabel->setStyleSheet(QStringLiteral("color: #636666; background: transparent"));
+    ZTextColor::set(m_pCreditLabel, QColor(0x63, 0x66, 0x66));
     m_pCreditLabel->setFont(font);
 
     m_pSeparatorLabel = new QLabel(QStringLiteral("|"), this);
-    m_pSeparatorLabel->setStyleSheet(QStringLiteral("color: #A9B4B9; background: transparent"));
+    ZTextColor::set(m_pSeparatorLabel, QColor(0xA9, 0xB4, 0xB9));
 
     m_pVersionLabel = new QLabel(versionText(QCoreApplication::applicationFilePath()), this);
-    m_pVersionLabel->setStyleSheet(QStringLiteral("color: #636666; background: transparent"));
+    ZTextColor::set(m_pVersionLabel, QColor(0x63, 0x66, 0x66));
     m_pVersionLabel->setFont(font);
 
     m_pWindowLabel = new ZClickLabel(this);

@@ -8,6 +8,7 @@
 #include "VelSMDrawLineMenu.h"
 #include "ZClickLabel.h"
 #include "ZCustomButton.h"
+#include "ZLazyIconEngine.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -77,8 +78,9 @@ ZCustomDlgTitleWidget::ZCustomDlgTitleWidget(QWidget* parent)
     m_pHelpMenu = new VelSMDrawLineMenu(this);
     m_pHelpMenu->setFixedSize(95, 78);
     for (int i = 0; i < 3; ++i) {
-        m_pHelpMenu->addAction(QIcon(QString::fromUtf8(kHelpIcons[i])), QString::fromUtf16(kHelpPages[i].pText), this,
-            &ZCustomDlgTitleWidget::slotMenuClicked);
+        // The icons are read when the menu first opens.
+        m_pHelpMenu->addAction(ZLazyIconEngine::icon({ { QString::fromUtf8(kHelpIcons[i]), QSize() } }),
+            QString::fromUtf16(kHelpPages[i].pText), this, &ZCustomDlgTitleWidget::slotMenuClicked);
     }
     m_pHelpMenu->setStyleSheet(QStringLiteral(
         "QMenu{background-color: white; color: #666666;}QMenu::item:selected{background-color: #E4EBF1;}"));

@@ -2,23 +2,37 @@
 
 #include "TessPixmap.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 
 void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, int nStateCount)
 {
+    m_strip = QPixmap();
+    m_bStripRead = false;
+    m_strStripPath = strPath;
     if (strPath.isEmpty()) {
         m_nFrameCount = 0;
-        m_strip = QPixmap();
         return;
     }
     m_nFrameCount = nStateCount == 0 ? 4 : nStateCount;
-    // Frame sizes are logical pixels, whatever the density of the strip.
-    m_strip = TessPixmap::load(strPath);
-    const QSize stripSize = TessPixmap::logicalSize(m_strip);
+    // Frame sizes are logical pixels, whatever the density of the strip: the
+    // plain picture's, read from its header. Without one the strip is read now.
+    QSize stripSize = QImageReader(strPath).size();
+    if (!stripSize.isValid())
+        stripSize = TessPixmap::logicalSize(strip());
     m_nFrameWidth = stripSize.width() / m_nFrameCount;
     m_nFrameHeight = stripSize.height();
     pButton->setFixedSize(m_nFrameWidth, m_nFrameHeight);
+}
+
+const QPixmap& ZStripButtonLook::strip() const
+{
+    if (!m_bStripRead) {
+        m_strip = TessPixmap::load(m_strStripPath);
+        m_bStripRead = true;
+    }
+    return m_strip;
 }
 
 ZStripButtonLook::State ZStripButtonLook::state(const QPushButton* pButton, bool bSelected) const
@@ -68,14 +82,15 @@ bool ZStripButtonLook::paintBody(QPushButton* pButton, State state) const
 {
     QPainter painter(pButton);
     if (m_nFrameCount > 0) {
+        const QPixmap& picture = strip();
         pButton->setAutoFillBackground(false);
         if (m_nFrameCount == 1) {
-            painter.drawPixmap(pButton->rect(), m_strip);
+            painter.drawPixmap(pButton->rect(), picture);
         } else {
             // The source rectangle is in the strip's own (device) pixels.
             const int nFrame = frameForState(state, m_nFrameCount);
-            const qreal dRatio = m_strip.devicePixelRatio();
-            painter.drawPixmap(QRectF(pButton->rect()), m_strip,
+            const qreal dRatio = picture.devicePixelRatio();
+            painter.drawPixmap(QRectF(pButton->rect()), picture,
                 QRectF(nFrame * m_nFrameWidth * dRatio, 0, m_nFrameWidth * dRatio, m_nFrameHeight * dRatio));
         }
         return true;

@@ -15,8 +15,9 @@ class ZStripButtonLook
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 
-    // Loads the strip and fixes pButton to one frame's size; a count of 0
-    // means 4 frames. An empty path drops the picture.
+    // Takes the strip and fixes pButton to one frame's size; a count of 0
+    // means 4 frames. An empty path drops the picture. Only the picture's size
+    // is read here; the picture itself when the button is first painted.
     void setImage(QPushButton* pButton, const QString& strPath, int nStateCount);
 
     // The state of the look: disabled, else pressed, else hovered, else
@@ -48,13 +49,18 @@ public:
     QColor textColor() const { return m_textColor; }
 
 private:
+    // The strip (or its "@2x" twin), read on first use.
+    const QPixmap& strip() const;
+
     bool m_bPressed = false;
     bool m_bHovered = false;
     bool m_bHandCursor = true;
     int m_nFrameWidth = 0;
     int m_nFrameHeight = 0;
     int m_nFrameCount = 0;
-    QPixmap m_strip;
+    QString m_strStripPath;
+    mutable QPixmap m_strip;
+    mutable bool m_bStripRead = false;
     QCursor m_hoverCursor { Qt::PointingHandCursor };
     QColor m_textColor { Qt::black };
     QColor m_hoverBackground;

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 extern "C" VelCommonIntf* getVelCommonIntf();
 
@@ -44,6 +46,17 @@ QStringList g_messages;
 void recordMessage(QtMsgType, const QMessageLogContext&, const QString& strMessage)
 {
     g_messages.append(strMessage);
+}
+
+// A temporary table lives as long as the connection that made it.
+bool markConnection()
+{
+    return QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("CREATE TEMP TABLE marker (X INTEGER)"));
+}
+
+bool connectionMarked()
+{
+    return QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("SELECT X FROM marker"));
 }
 
 QByteArray json(const QJsonArray& array)
@@ -90,6 +103,8 @@ private slots:
     void unopenableDatabase();
     void interfaceTwice();
     void reopenedQuietly();
+    void connectionKeptWhileFileUnchanged_data();
+    void connectionKeptWhileFileUnchanged();
 
 private:
     void writeCatalogue(const QString& strExtraSql = QString::fromUtf8(kCatalogue));
@@ -281,8 +296,10 @@ void TestCommonImpl::unopenableDatabase()
     QVERIFY(QDir().mkpath(dbPath())); // a folder where the file should be
     ModalBoxCatcher catcher;
     QCOMPARE(m_pIntf->getXingCaiSectionList().size(), 0);
-    QCOMPARE(
-        catcher.texts(), (QStringList { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") }));
+    // A failed open is tried again by the next request.
+    QCOMPARE(m_pIntf->getHanJieSectionList().size(), 0);
+    const QStringList once { QStringLiteral("error open db!"), QStringLiteral("load sectionInfo error") };
+    QCOMPARE(catcher.texts(), once + once);
 }
 
 void TestCommonImpl::interfaceTwice()
@@ -295,8 +312,8 @@ void TestCommonImpl::interfaceTwice()
     QCOMPARE(pSecond->getWeldIdByBarId(10), m_pIntf->getWeldIdByBarId(10));
 }
 
-// Every list operation opens the file afresh: a catalogue replaced in between is
-// read, and nothing is written to standard error on the way.
+// A catalogue replaced between two list operations is read, and nothing is
+// written to standard error on the way.
 void TestCommonImpl::reopenedQuietly()
 {
     writeCatalogue();
@@ -314,6 +331,47 @@ void TestCommonImpl::reopenedQuietly()
     QCOMPARE(json(profiles), json({ section(30, QStringLiteral("角钢"), 1, QStringLiteral("/icons/l.png"), 4) }));
     QCOMPARE(g_messages, QStringList());
     QCOMPARE(catcher.texts(), QStringList());
+}
+
+void TestCommonImpl::connectionKeptWhileFileUnchanged_data()
+{
+    QTest::addColumn<QString>("change"); // what happens between two requests
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("nothing: the open connection serves") << QString() << true;
+    QTest::newRow("the catalogue written anew with the same rows") << QStringLiteral("rewrite") << false;
+    QTest::newRow("the file's time changed") << QStringLiteral("touch") << false;
+    QTest::newRow("a query failed: opened afresh") << QStringLiteral("fail") << false;
+    QTest::newRow("the connection closed by another: opened afresh") << QStringLiteral("close") << false;
+}
+
+void TestCommonImpl::connectionKeptWhileFileUnchanged()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+
+    // No BARTOWELD: the related-weld query fails without a change to the file.
+    writeCatalogue(QString::fromUtf8(kCatalogue) + QStringLiteral("DROP TABLE BARTOWELD;"));
+    ModalBoxCatcher catcher;
+    const QByteArray profiles = json(m_pIntf->getXingCaiSectionList());
+    QVERIFY(markConnection());
+    QVERIFY(connectionMarked());
+    if (change == QLatin1String("rewrite")) {
+        writeCatalogue(QString::fromUtf8(kCatalogue) + QStringLiteral("DROP TABLE BARTOWELD;"));
+    } else if (change == QLatin1String("touch")) {
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    } else if (change == QLatin1String("fail")) {
+        QCOMPARE(m_pIntf->getWeldIdByBarId(10), -1);
+    } else if (change == QLatin1String("close")) {
+        QSqlDatabase::database().close();
+    }
+    QCOMPARE(json(m_pIntf->getXingCaiSectionList()), profiles);
+    QCOMPARE(json(m_pIntf->getSubTypeList(10)).isEmpty(), false);
+    QCOMPARE(connectionMarked(), kept);
+    QCOMPARE(catcher.texts(),
+        change == QLatin1String("fail") ? QStringList { QStringLiteral("get weldIdByBarId error") } : QStringList());
 }
 
 TESSALY_STAGED_TEST_MAIN(TestCommonImpl)

@@ -1,5 +1,6 @@
 // The calculator panel on its own: the density chooser, the requests it emits,
 // the result rows with their copy buttons, the "ready" relay and the look.
+#include "StyleSheetLook.h"
 #include "TestMain.h"
 #include "VelDensityComboBox.h"
 #include "VelSMCalcResultDensityItemWidget.h"
@@ -55,6 +56,7 @@ private slots:
     void relay();
     void layout();
     void painting();
+    void rowLabelsLookAsWithTheirStyleSheet();
 
 private:
     QWidget* m_pWindow = nullptr;
@@ -343,6 +345,18 @@ void TestCalcResult::painting()
     QImage strip(QStringLiteral(":/Image/Image/计算并查看结果.png"));
     QCOMPARE(strip.size(), QSize(584, 42));
     QCOMPARE(image.pixelColor(161 + 73, 19 + 8), strip.pixelColor(3 * 146 + 73, 8));
+}
+
+void TestCalcResult::rowLabelsLookAsWithTheirStyleSheet()
+{
+    const QList<QLabel*> labels { m_pPanel->densityRow()->nameLabel(), m_pPanel->densityRow()->unitLabel(),
+        m_pPanel->areaRow()->nameLabel(), m_pPanel->areaRow()->unitLabel(), m_pPanel->weightRow()->nameLabel(),
+        m_pPanel->weightRow()->unitLabel(), m_pPanel->surfaceRow()->nameLabel(), m_pPanel->surfaceRow()->unitLabel() };
+    for (QLabel* pLabel : labels) {
+        QVERIFY2(!pLabel->text().isEmpty(), qPrintable(pLabel->objectName()));
+        QVERIFY2(StyleSheetLook::matches(pLabel, QStringLiteral("color: #666666; background: transparent")),
+            qPrintable(pLabel->text()));
+    }
 }
 
 TESSALY_TEST_MAIN(TestCalcResult)

@@ -2,6 +2,7 @@
 // from a typed sub-type name to its table on the real catalogue.
 #include "ModalBoxCatcher.h"
 #include "StagedCatalogue.h"
+#include "StyleSheetLook.h"
 #include "TestMain.h"
 #include "VelSMCalcResultWidget.h"
 #include "VelSMCentralBottomWidget.h"
@@ -116,7 +117,9 @@ void TestCentralBottomWidget::modes()
     QCOMPARE(category.first().first().toInt(), 101);
 
     panel.setImageTitle(QStringLiteral("热轧工字钢"));
-    QCOMPARE(panel.findChild<QLabel*>()->text(), QStringLiteral("热轧工字钢"));
+    auto* pTitle = panel.findChild<QLabel*>();
+    QCOMPARE(pTitle->text(), QStringLiteral("热轧工字钢"));
+    QVERIFY(StyleSheetLook::matches(pTitle, QStringLiteral("color: #666666")));
 
     panel.slotHanJieButtonClicked(1);
     panel.slotHanJieButtonClicked(1);

@@ -1,10 +1,12 @@
 // The operate buttons of one row: geometry, the one checked button, the hover
 // bookkeeping, names by ID and the checked button's screen rectangle.
+#include "StyleSheetLook.h"
 #include "TestMain.h"
 #include "VelOperateButton.h"
 #include "VelOperateButtonListWidget.h"
 #include "VelSMCustomButton.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
 
@@ -47,6 +49,7 @@ private slots:
     void checkByIDAndFirst_data();
     void checkByIDAndFirst();
     void uncheckedItemsDisabled();
+    void captionLooksAsWithItsStyleSheet();
 };
 
 void TestOperateButtons::geometry_data()
@@ -208,6 +211,19 @@ void TestOperateButtons::uncheckedItemsDisabled()
     list.setUncheckedItemsDisabled(false);
     for (VelOperateButton* pButton : list.buttons())
         QVERIFY(pButton->icon()->isEnabled());
+}
+
+void TestOperateButtons::captionLooksAsWithItsStyleSheet()
+{
+    VelOperateButtonListWidget list(items(2));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    for (int i = 0; i < 2; ++i) {
+        auto* pCaption = list.buttons().at(i)->findChild<QLabel*>();
+        QVERIFY(pCaption);
+        QCOMPARE(pCaption->text(), QStringLiteral("型材%1").arg(i + 1));
+        QVERIFY(StyleSheetLook::matches(pCaption, QStringLiteral("QLabel{color: #666666;}")));
+    }
 }
 
 TESSALY_TEST_MAIN(TestOperateButtons)

@@ -1,6 +1,7 @@
 // The status bar: its labels, the version from a program file's version
 // resource, the two clickable parts of the side-window entry, the arrow
 // picture and the painted ground.
+#include "StyleSheetLook.h"
 #include "TestMain.h"
 #include "VelSMStatusWidget.h"
 #include "ZClickLabel.h"
@@ -42,6 +43,8 @@ void TestStatusBar::labels_data()
 {
     QTest::addColumn<QString>("part");
     QTest::addColumn<QString>("text");
+    // The plain labels take their colours from the palette and paint as they
+    // did with these style sheets; the entry keeps its own.
     QTest::addColumn<QString>("styleSheet");
     QTest::addColumn<bool>("ownFont");
     QTest::newRow("credit") << QStringLiteral("credit") << QStringLiteral("Corvane钢结构和工作台联合出品")
@@ -69,7 +72,10 @@ void TestStatusBar::labels()
         { QStringLiteral("version"), bar.bar.versionLabel() }, { QStringLiteral("window"), bar.bar.windowLabel() } };
     QLabel* pLabel = labels.value(part);
     QCOMPARE(pLabel->text(), text);
-    QCOMPARE(pLabel->styleSheet(), styleSheet);
+    if (part == QLatin1String("window"))
+        QCOMPARE(pLabel->styleSheet(), styleSheet);
+    else
+        QVERIFY(StyleSheetLook::matches(pLabel, styleSheet));
     if (ownFont) {
         QCOMPARE(pLabel->font().family(), QStringLiteral("微软雅黑"));
         QCOMPARE(pLabel->font().pointSize(), 9);

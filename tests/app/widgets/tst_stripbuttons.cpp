@@ -1,5 +1,6 @@
 // The two image-strip buttons: the frame drawn per state, the strip sizes,
-// the look without a picture, the swallowed space key.
+// the look without a picture, the swallowed space key, the picture read when
+// first painted.
 #include "TestMain.h"
 #include "VelSMCustomButton.h"
 #include "ZCustomButton.h"
@@ -89,6 +90,8 @@ private slots:
     void spaceSwallowed();
     void hoverSignalsAndSelection();
     void pathConstructor();
+    void pictureReadWhenFirstPainted_data();
+    void pictureReadWhenFirstPainted();
 
 private:
     QTemporaryDir m_dir;
@@ -295,6 +298,30 @@ void TestStripButtons::pathConstructor()
 
     VelSMCustomButton noPicture(QString(), 3, &m_parent);
     QCOMPARE(noPicture.frameCount(), 0);
+}
+
+void TestStripButtons::pictureReadWhenFirstPainted_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("ZCustomButton") << Plain;
+    QTest::newRow("VelSMCustomButton") << Selectable;
+}
+
+void TestStripButtons::pictureReadWhenFirstPainted()
+{
+    QFETCH(Kind, kind);
+    // setImage takes the size; the picture painted is the file as it is at the first paint.
+    const QString strPath = m_dir.filePath(QStringLiteral("late-%1.png").arg(int(kind)));
+    QImage picture(20, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(kFrameColours[0]));
+    QVERIFY(picture.save(strPath));
+    QPushButton* pButton = makeButton(kind, &m_parent);
+    setImage(pButton, strPath, 2);
+    QCOMPARE(pButton->size(), QSize(10, 8));
+    picture.fill(QColor(kFrameColours[1]));
+    QVERIFY(picture.save(strPath));
+    QCOMPARE(centrePixel(pButton), kFrameColours[1]);
+    delete pButton;
 }
 
 TESSALY_TEST_MAIN(TestStripButtons)
