@@ -4,6 +4,8 @@
 #include "ArtItem.h"
 #include "Drafting.h"
 #include "MarkedDrafting.h"
+#include "RolledOutline.h"
+#include "ScreenOutline.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -16,14 +18,8 @@ namespace {
 const QSize kIconStrip(128, 32);
 const QSize kSectionSize(292, 312);
 
-// A quarter of a circle about centre, from fromDegrees (0 = right, counter-clockwise on screen) by
-// sweepDegrees, continuing the path.
-void quarter(QPainterPath& path, const QPointF& centre, qreal radius, qreal fromDegrees, qreal sweepDegrees)
-{
-    path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), fromDegrees, sweepDegrees);
-}
-
-// A hollow section: rounded rectangle of outer radius r with its wall t (inner radius r - t).
+// A hollow section: rounded rectangle of outer radius r with its wall t (inner radius r - t), as two
+// contours filled even-odd (the checks' one outline crosses the wall, which a picture would show).
 QPainterPath hollowPath(const QRectF& outer, qreal t, qreal r)
 {
     QPainterPath path;
@@ -33,71 +29,28 @@ QPainterPath hollowPath(const QRectF& outer, qreal t, qreal r)
     return path;
 }
 
-// A lipped C: web back on x = left, flanges of width b to the right, lips c long, inner bend radius r.
+// A lipped C on screen: web back on x = left, flanges of width b to the right, lips c long, inner bend
+// radius r.
 struct LippedC
 {
     qreal left = 0, top = 0, h = 0, b = 0, c = 0, t = 0, r = 0;
     QPainterPath path() const
     {
-        const qreal ro = r + t, right = left + b, bottom = top + h;
-        QPainterPath p;
-        p.moveTo(right, top + c);
-        p.lineTo(right, top + ro);
-        quarter(p, QPointF(right - ro, top + ro), ro, 0, 90);
-        p.lineTo(left + ro, top);
-        quarter(p, QPointF(left + ro, top + ro), ro, 90, 90);
-        p.lineTo(left, bottom - ro);
-        quarter(p, QPointF(left + ro, bottom - ro), ro, 180, 90);
-        p.lineTo(right - ro, bottom);
-        quarter(p, QPointF(right - ro, bottom - ro), ro, 270, 90);
-        p.lineTo(right, bottom - c);
-        p.lineTo(right - t, bottom - c);
-        p.lineTo(right - t, bottom - ro);
-        quarter(p, QPointF(right - ro, bottom - ro), r, 0, -90);
-        p.lineTo(left + ro, bottom - t);
-        quarter(p, QPointF(left + ro, bottom - ro), r, 270, -90);
-        p.lineTo(left + t, top + ro);
-        quarter(p, QPointF(left + ro, top + ro), r, 180, -90);
-        p.lineTo(right - ro, top + t);
-        quarter(p, QPointF(right - ro, top + ro), r, 90, -90);
-        p.lineTo(right - t, top + c);
-        p.closeSubpath();
-        return p;
+        return ScreenOutline(
+            RolledOutline::lippedC(h, b, c, t, r, ScreenOutline::kArcSteps), QPointF(left, top + h / 2))
+            .path;
     }
 };
 
-// A lipped Z: web centred on x = web, top flange to the right and bottom flange to the left, each b wide
-// from the far face of the web to the outer face of its lip.
+// A lipped Z on screen: web centred on x = web, top flange to the right and bottom flange to the left, each b
+// wide from the far face of the web to the outer face of its lip.
 struct LippedZ
 {
     qreal web = 0, top = 0, h = 0, b = 0, c = 0, t = 0, r = 0;
     QPainterPath path() const
     {
-        const qreal ro = r + t, bottom = top + h, w = t / 2;
-        const qreal topLip = web - w + b, bottomLip = web + w - b;
-        QPainterPath p;
-        p.moveTo(topLip, top + c);
-        p.lineTo(topLip, top + ro);
-        quarter(p, QPointF(topLip - ro, top + ro), ro, 0, 90);
-        p.lineTo(web - w + ro, top);
-        quarter(p, QPointF(web - w + ro, top + ro), ro, 90, 90);
-        p.lineTo(web - w, bottom - ro);
-        quarter(p, QPointF(web - w - r, bottom - ro), r, 0, -90);
-        p.lineTo(bottomLip + ro, bottom - t);
-        quarter(p, QPointF(bottomLip + ro, bottom - ro), r, 270, -90);
-        p.lineTo(bottomLip + t, bottom - c);
-        p.lineTo(bottomLip, bottom - c);
-        p.lineTo(bottomLip, bottom - ro);
-        quarter(p, QPointF(bottomLip + ro, bottom - ro), ro, 180, 90);
-        p.lineTo(web + w - ro, bottom);
-        quarter(p, QPointF(web + w - ro, bottom - ro), ro, 270, 90);
-        p.lineTo(web + w, top + ro);
-        quarter(p, QPointF(web + w + r, top + ro), r, 180, -90);
-        p.lineTo(topLip - ro, top + t);
-        quarter(p, QPointF(topLip - ro, top + ro), r, 90, -90);
-        p.lineTo(topLip - t, top + c);
-        p.closeSubpath();
-        return p;
+        return ScreenOutline(RolledOutline::lippedZ(h, b, c, t, r, ScreenOutline::kArcSteps), QPointF(web, top + h / 2))
+            .path;
     }
 };
 

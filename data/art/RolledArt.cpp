@@ -3,6 +3,7 @@
 #include "ArtItem.h"
 #include "Drafting.h"
 #include "RolledOutline.h"
+#include "ScreenOutline.h"
 
 #include <QFont>
 #include <QLineF>
@@ -15,35 +16,7 @@ namespace {
 
 const QSize kIconStrip(128, 32);
 const QSize kSectionSize(292, 312);
-
-// An outline on screen, and where each fillet's arc lies, for the radius leaders.
-struct Outline
-{
-    QPainterPath path;
-    QVector<QPointF> arcMiddles;
-    QVector<QPointF> arcCentres;
-    QVector<bool> convex; // a rounded-off outer corner, not a fillet in a re-entrant one
-};
-
-const int kArcSteps = 24;
-
-// The outline at 1 px per mm with the model's origin at origin and its y axis turned down.
-Outline onScreen(const RolledOutline& model, const QPointF& origin)
-{
-    const auto place = [&origin](const QPointF& p) { return QPointF(origin.x() + p.x(), origin.y() - p.y()); };
-    Outline outline;
-    const QVector<QPointF>& points = model.points();
-    outline.path.moveTo(place(points.first()));
-    for (int i = 1; i < points.size(); ++i)
-        outline.path.lineTo(place(points[i]));
-    outline.path.closeSubpath();
-    for (const RolledOutline::Fillet& fillet : model.fillets()) {
-        outline.arcMiddles.append(place(fillet.middle));
-        outline.arcCentres.append(place(fillet.centre));
-        outline.convex.append(fillet.bConvex);
-    }
-    return outline;
-}
+constexpr int kArcSteps = ScreenOutline::kArcSteps;
 
 // A dash-dot centre line (an axis of the section) with its letter beyond both ends (or only beyond b).
 void drawAxis(QPainter& painter, const QPointF& a, const QPointF& b, const QString& strLetter, bool bBothEnds = true)
@@ -77,7 +50,7 @@ void drawNote(QPainter& painter, const QPointF& centre, const QString& strText, 
 
 // A leader to the middle of a fillet arc along its radius, from the open side: through the centre of a
 // fillet in a re-entrant corner, from outside for a rounded outer corner.
-void drawRadius(QPainter& painter, const Outline& outline, int nCorner, qreal length, const QString& strLetter)
+void drawRadius(QPainter& painter, const ScreenOutline& outline, int nCorner, qreal length, const QString& strLetter)
 {
     const QPointF tip = outline.arcMiddles[nCorner];
     const QPointF centre = outline.arcCentres[nCorner];
@@ -116,17 +89,17 @@ void drawOverall(QPainter& painter, const QRectF& box, qreal bottomFrom, const Q
 struct IBeamFigure
 {
     qreal cx = 160, top = 64, h = 190, b = 130, d = 14, t = 15, r = 10, r1 = 5;
-    Outline outline(bool bTapered) const
+    ScreenOutline outline(bool bTapered) const
     {
-        return onScreen(bTapered ? RolledOutline::iBeam(h, b, d, t, r, r1, kArcSteps)
-                                 : RolledOutline::hBeam(h, b, d, t, r, kArcSteps),
+        return ScreenOutline(bTapered ? RolledOutline::iBeam(h, b, d, t, r, r1, kArcSteps)
+                                      : RolledOutline::hBeam(h, b, d, t, r, kArcSteps),
             QPointF(cx, top + h / 2));
     }
 };
 
 void drawDoubleFlanged(QPainter& painter, const IBeamFigure& f, bool bTapered)
 {
-    const Outline outline = f.outline(bTapered);
+    const ScreenOutline outline = f.outline(bTapered);
     const qreal l = f.cx - f.b / 2, rr = f.cx + f.b / 2, bottom = f.top + f.h, mid = f.top + f.h / 2;
     drawAxis(painter, QPointF(l - 14, mid), QPointF(rr + 14, mid), QStringLiteral("x"));
     drawAxis(painter, QPointF(f.cx, f.top - 10), QPointF(f.cx, bottom + 10), QStringLiteral("y"));
@@ -161,7 +134,7 @@ void drawDoubleFlanged(QPainter& painter, const IBeamFigure& f, bool bTapered)
         drawRadius(painter, outline, 5, 16, QStringLiteral("r₁"));
 }
 
-Outline iconIBeam()
+ScreenOutline iconIBeam()
 {
     IBeamFigure f;
     f.d = 22;
@@ -196,9 +169,9 @@ const ArtRegistrar hBeamSection(QStringLiteral("images/sections/h_beam.png"), kS
 struct ChannelFigure
 {
     qreal left = 100, top = 64, h = 190, b = 100, d = 14, t = 16, r = 16, r1 = 8;
-    Outline outline() const
+    ScreenOutline outline() const
     {
-        return onScreen(RolledOutline::channel(h, b, d, t, r, r1, kArcSteps), QPointF(left, top + h / 2));
+        return ScreenOutline(RolledOutline::channel(h, b, d, t, r, r1, kArcSteps), QPointF(left, top + h / 2));
     }
 };
 
@@ -213,7 +186,7 @@ const ArtRegistrar channelIcon(QStringLiteral("images/icons/channel.png"), kIcon
 
 const ArtRegistrar channelSection(QStringLiteral("images/sections/channel.png"), kSectionSize, [](QPainter& painter) {
     const ChannelFigure f;
-    const Outline outline = f.outline();
+    const ScreenOutline outline = f.outline();
     const qreal rr = f.left + f.b, bottom = f.top + f.h, mid = f.top + f.h / 2;
     const qreal z0 = f.left + 27; // the centroid of a 20a channel lies at Z0 = 0.275 b
     drawAxis(painter, QPointF(f.left - 14, mid), QPointF(rr + 14, mid), QStringLiteral("x"));
@@ -250,9 +223,9 @@ const ArtRegistrar channelSection(QStringLiteral("images/sections/channel.png"),
 struct AngleFigure
 {
     qreal heelX = 92, heelY = 250, big = 180, small = 120, d = 18, r = 16, r1 = 6;
-    Outline outline() const
+    ScreenOutline outline() const
     {
-        return onScreen(RolledOutline::angle(big, small, d, r, r1, kArcSteps), QPointF(heelX, heelY));
+        return ScreenOutline(RolledOutline::angle(big, small, d, r, r1, kArcSteps), QPointF(heelX, heelY));
     }
 };
 
@@ -267,7 +240,7 @@ const ArtRegistrar angleIcon(QStringLiteral("images/icons/angle.png"), kIconStri
 
 const ArtRegistrar angleSection(QStringLiteral("images/sections/angle.png"), kSectionSize, [](QPainter& painter) {
     const AngleFigure f;
-    const Outline outline = f.outline();
+    const ScreenOutline outline = f.outline();
     // centroid of this outline, minor axis u at tan a = 0.4
     const QPointF centroid(f.heelX + 31, f.heelY - 61);
     const qreal toeX = f.heelX + f.small, topY = f.heelY - f.big;
@@ -309,7 +282,10 @@ const ArtRegistrar angleSection(QStringLiteral("images/sections/angle.png"), kSe
 struct TeeFigure
 {
     qreal cx = 156, top = 72, h = 170, b = 160, t1 = 14, t2 = 18, r = 14;
-    Outline outline() const { return onScreen(RolledOutline::tee(h, b, t1, t2, r, kArcSteps), QPointF(cx, top)); }
+    ScreenOutline outline() const
+    {
+        return ScreenOutline(RolledOutline::tee(h, b, t1, t2, r, kArcSteps), QPointF(cx, top));
+    }
 };
 
 const ArtRegistrar teeIcon(QStringLiteral("images/icons/t_section.png"), kIconStrip, [](QPainter& painter) {
@@ -321,7 +297,7 @@ const ArtRegistrar teeIcon(QStringLiteral("images/icons/t_section.png"), kIconSt
 
 const ArtRegistrar teeSection(QStringLiteral("images/sections/t_section.png"), kSectionSize, [](QPainter& painter) {
     const TeeFigure f;
-    const Outline outline = f.outline();
+    const ScreenOutline outline = f.outline();
     const qreal l = f.cx - f.b / 2, rr = f.cx + f.b / 2, bottom = f.top + f.h;
     const qreal cxLine = f.top + 34; // the centroid lies near the flange
     drawAxis(painter, QPointF(l - 14, cxLine), QPointF(rr + 14, cxLine), QStringLiteral("x"), false);

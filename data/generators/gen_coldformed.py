@@ -23,24 +23,14 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import csvtable  # noqa: E402
 from gb6728_printed import RECTANGULAR, SQUARE  # noqa: E402
 from rounding import fixed, sig  # noqa: E402
 import thinwalled  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue', 'tables')
 TIMES = '\u00d7'
 BOX = '\u25a1'
 DENSITY = 7.85  # g/cm3: G (kg/m) = 0.785 A (cm2)
-
-
-def write(folder, name, notes, header, rows):
-    path = os.path.join(folder, name)
-    with open(path, 'w', encoding='utf-8', newline='\n') as f:
-        for note in notes:
-            f.write('# ' + note + '\n')
-        f.write(','.join(header) + '\n')
-        for row in rows:
-            f.write(','.join(row) + '\n')
 
 
 def decimals(text):
@@ -327,9 +317,9 @@ def open_rows():
 
 
 if __name__ == '__main__':
-    folder = sys.argv[1] if len(sys.argv) > 1 else OUT
+    folder = csvtable.output_folder(sys.argv)
     rows, mended = hollow_rows()
-    write(folder, 'GB6728_HOLLOW.csv', [
+    csvtable.write(folder, 'GB6728_HOLLOW.csv', [
         'GB/T 6728-2017 cold-formed hollow sections, Table 2 square (13101) and Table 3 rectangular (13102):',
         'dimensions, A, G, I, i, W, It, Ct as printed (from a transcription that drops trailing zeros, 1.05 for',
         '1.050). Written by data/generators/gen_coldformed.py, which checks every value against the geometry:',
@@ -340,7 +330,7 @@ if __name__ == '__main__':
         'Ct = It/(t + K/t) with h, Ah, K of the centre line of the wall (mid-radius rc = ro - t/2). Square',
         'rows carry Iy, iy, Wy = Ix, ix, Wx. Misprints mended to the geometric value (printed value first):'] +
         mended, HOLLOW_HEADER, rows)
-    write(folder, 'GB6723_OPEN.csv', [
+    csvtable.write(folder, 'GB6723_OPEN.csv', [
         'GB/T 6723-2017 cold-formed open sections: lipped C (13201) and lipped Z (13202) of the common sizes;',
         'every value computed by data/generators/gen_coldformed.py from H, B, C, t with rounded bends of inner',
         'radius r = 2t (the published rows printed to 2 decimals reproduce with it to their last digit: C100x50x15',

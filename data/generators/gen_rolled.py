@@ -7,7 +7,6 @@ Printed values are kept as printed; what the standards leave to computation
 computed from the true outline with its fillets and tapers, and rounded as
 the standard rounds. Needs only the Python 3 standard library.
 """
-import csv
 import functools
 import math
 import os
@@ -17,6 +16,7 @@ sys.dont_write_bytecode = True
 from decimal import ROUND_DOWN, ROUND_HALF_UP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import csvtable  # noqa: E402
 import outline  # noqa: E402
 import rounding  # noqa: E402
 from rounding import fixed, radius  # noqa: E402
@@ -24,8 +24,7 @@ from gb706_printed import CHANNELS, EQUAL_ANGLES, I_BEAMS, UNEQUAL_ANGLES  # noq
 from gb11263_dims import H_PRINTED, H_ROWS, HT_ROWS, MENDS, T_ROWS, TN_ROWS  # noqa: E402
 import torsion  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'catalogue',
-                                                          'tables')
+OUT = csvtable.output_folder(sys.argv)
 TIMES = '\u00d7'
 # The rolled tables print large moments to their figures (GB/T 706 63a: Ix 93900).
 sig = functools.partial(rounding.sig, whole=False)
@@ -37,14 +36,7 @@ def dims_text(value):
 
 
 def write(name, header, rows, notes):
-    path = os.path.join(OUT, name + '.csv')
-    with open(path, 'w', encoding='utf-8', newline='') as out:
-        for note in notes:
-            out.write('# ' + note + '\n')
-        writer = csv.writer(out, lineterminator='\n')
-        writer.writerow(header)
-        writer.writerows(rows)
-    print('%s: %d rows' % (path, len(rows)))
+    csvtable.write(OUT, name + '.csv', notes, header, rows)
 
 
 def per_tonne(surface, mass):

@@ -14,13 +14,13 @@ and WALL/64 (WALL its thinnest wall); the stored value is their Richardson extra
 """
 import argparse
 import concurrent.futures
-import csv
 import os
 import subprocess
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import csvtable  # noqa: E402
 import outline  # noqa: E402
 import torsion  # noqa: E402
 from gb706_printed import CHANNELS, I_BEAMS  # noqa: E402
@@ -94,20 +94,16 @@ def main():
             print('%s: It %s cm4 (extrapolation %s)' % (k, value, correction))
 
     order = {s: n for n, s in enumerate(torsion.SHAPES)}
-    path = os.path.join(args.folder, os.path.basename(torsion.DATA))
-    with open(path, 'w', encoding='utf-8', newline='') as out:
-        out.write('# St Venant torsion constants It (cm4) of the nominal outlines of data/generators/outline.py\n'
-                  '# (fillets, flange tapers), written by gen_torsion.py: the Prandtl stress function\n'
-                  '# (Laplacian of phi = -2 inside, phi = 0 on the outline, It = 2 * integral of phi) solved by\n'
-                  '# tools/torsion on grids of WALL/%d and WALL/%d (WALL the thinnest wall) and extrapolated.\n'
-                  '# extrapolation: the relative change the Richardson step made, a bound of the remaining\n'
-                  '# error. The grid pairs WALL/16, WALL/32 and WALL/64, WALL/128 give values within 2e-5 of these.\n'
-                  % (CELLS, 2 * CELLS))
-        writer = csv.writer(out, lineterminator='\n')
-        writer.writerow(torsion.HEADER)
-        for k in sorted(table, key=lambda k: (order[k.split()[0]], [float(v) for v in k.split()[1:]])):
-            shape, dims = k.split(' ', 1)
-            writer.writerow([shape, dims] + list(table[k]))
+    cells = (CELLS, 2 * CELLS)
+    notes = ['St Venant torsion constants It (cm4) of the nominal outlines of data/generators/outline.py',
+             '(fillets, flange tapers), written by gen_torsion.py: the Prandtl stress function',
+             '(Laplacian of phi = -2 inside, phi = 0 on the outline, It = 2 * integral of phi) solved by',
+             'tools/torsion on grids of WALL/%d and WALL/%d (WALL the thinnest wall) and extrapolated.' % cells,
+             'extrapolation: the relative change the Richardson step made, a bound of the remaining',
+             'error. The grid pairs WALL/16, WALL/32 and WALL/64, WALL/128 give values within 2e-5 of these.']
+    rows = [k.split(' ', 1) + list(table[k])
+            for k in sorted(table, key=lambda k: (order[k.split()[0]], [float(v) for v in k.split()[1:]]))]
+    path = csvtable.write(args.folder, os.path.basename(torsion.DATA), notes, torsion.HEADER, rows)
     print('%s: %d outlines, %d solved now' % (path, len(table), len(wanted)))
 
 

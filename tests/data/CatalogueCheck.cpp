@@ -32,6 +32,22 @@ QVector<QMap<QString, QString>> rows(const QSqlDatabase& db, const QString& strQ
     return result;
 }
 
+QVector<QMap<QString, QString>> subtypeRows(const QSqlDatabase& db, const QString& strTable, int nSubType)
+{
+    return rows(db, QStringLiteral("SELECT * FROM %1 WHERE SUBTYPEID = %2").arg(strTable).arg(nSubType));
+}
+
+QMap<QString, QString> designationRow(const QSqlDatabase& db, const QString& strTable, const QString& strDesig)
+{
+    const auto found = rows(db, QStringLiteral("SELECT * FROM %1 WHERE DESIG = '%2'").arg(strTable, strDesig));
+    return found.size() == 1 ? found.first() : QMap<QString, QString>();
+}
+
+double number(const QMap<QString, QString>& row, const char* pszColumn)
+{
+    return row.value(QString::fromLatin1(pszColumn)).toDouble();
+}
+
 int decimals(const QString& strPrinted)
 {
     const int nDot = strPrinted.indexOf(QLatin1Char('.'));

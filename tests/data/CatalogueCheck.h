@@ -17,6 +17,15 @@ QSqlDatabase open(const QString& strConnection);
 // column name -> value text, in the order SQLite returns them.
 QVector<QMap<QString, QString>> rows(const QSqlDatabase& db, const QString& strQuery);
 
+// The rows of one sub-type of a normative table, in the table's order.
+QVector<QMap<QString, QString>> subtypeRows(const QSqlDatabase& db, const QString& strTable, int nSubType);
+
+// The one row of a designation in a normative table; empty when there is none or more than one.
+QMap<QString, QString> designationRow(const QSqlDatabase& db, const QString& strTable, const QString& strDesig);
+
+// A column of a row as a number (0 when empty or not a number).
+double number(const QMap<QString, QString>& row, const char* pszColumn);
+
 // Number of digits after the decimal point of a printed value.
 int decimals(const QString& strPrinted);
 

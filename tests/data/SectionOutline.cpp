@@ -107,25 +107,6 @@ double SectionOutline::plasticModulus(bool bAboutX) const
     return (aboveMoment - axis * above) - (belowMoment - axis * below);
 }
 
-SectionOutline SectionOutline::lippedC(double h, double b, double c, double t, double r)
-{
-    const double ro = r + t, y = h / 2;
-    return SectionOutline(RolledOutline(
-        { { 0, -y, ro }, { b, -y, ro }, { b, -y + c, 0 }, { b - t, -y + c, 0 }, { b - t, -y + t, r }, { t, -y + t, r },
-            { t, y - t, r }, { b - t, y - t, r }, { b - t, y - c, 0 }, { b, y - c, 0 }, { b, y, ro }, { 0, y, ro } },
-        RolledOutline::kFineSteps));
-}
-
-SectionOutline SectionOutline::lippedZ(double h, double b, double c, double t, double r)
-{
-    const double ro = r + t, y = h / 2, w = t / 2;
-    return SectionOutline(
-        RolledOutline({ { -w, y, ro }, { -w, -y + t, r }, { w - b + t, -y + t, r }, { w - b + t, -y + c, 0 },
-                          { w - b, -y + c, 0 }, { w - b, -y, ro }, { w, -y, ro }, { w, y - t, r },
-                          { b - w - t, y - t, r }, { b - w - t, y - c, 0 }, { b - w, y - c, 0 }, { b - w, y, ro } },
-            RolledOutline::kFineSteps));
-}
-
 QVector<QPointF> SectionOutline::lippedCCentreLine(double h, double b, double c, double t, double r)
 {
     const double y = (h - t) / 2, x = b - t / 2, lip = c - t / 2;

@@ -11,11 +11,8 @@ class SectionOutline
 {
 public:
     explicit SectionOutline(const RolledOutline& outline);
-    // Cold-formed lipped C (web back on x = 0, flanges towards +x) and lipped Z (web centred on x = 0, top
-    // flange towards +x), inner bend radius r, outer r + t. Centred on y = 0.
-    static SectionOutline lippedC(double h, double b, double c, double t, double r);
-    static SectionOutline lippedZ(double h, double b, double c, double t, double r);
-    // Their centre lines from lip tip to lip tip, bends at the mid radius r + t/2.
+    // The centre lines of RolledOutline::lippedC and lippedZ from lip tip to lip tip, bends at the mid
+    // radius r + t/2.
     static QVector<QPointF> lippedCCentreLine(double h, double b, double c, double t, double r);
     static QVector<QPointF> lippedZCentreLine(double h, double b, double c, double t, double r);
     // Hollow section h x b x t with outer corner radius ro (inner ro - t), centred on the origin: one

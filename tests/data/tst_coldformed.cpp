@@ -11,6 +11,7 @@
 #include <QtMath>
 
 using CatalogueCheck::mismatch;
+using CatalogueCheck::number;
 using CatalogueCheck::roundsTo;
 using Row = QMap<QString, QString>;
 
@@ -28,11 +29,6 @@ const QSet<QString> kTwoTRows { QStringLiteral("□120×8"), QStringLiteral("□
 double outerRadius(double t)
 {
     return t <= 6 ? 2 * t : t <= 10 ? 2.5 * t : 3 * t;
-}
-
-double number(const Row& row, const char* pszColumn)
-{
-    return row.value(QString::fromLatin1(pszColumn)).toDouble();
 }
 
 // The unit of the last printed digit; the trailing zeros of a long integer are not significant.
@@ -85,15 +81,12 @@ private:
 
     QVector<Row> table(const QString& strTable, int nSubType) const
     {
-        return CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT * FROM %1 WHERE SUBTYPEID = %2").arg(strTable).arg(nSubType));
+        return CatalogueCheck::subtypeRows(m_db, strTable, nSubType);
     }
 
     Row row(const QString& strTable, const QString& strDesig) const
     {
-        const auto found
-            = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM %1 WHERE DESIG = '%2'").arg(strTable, strDesig));
-        return found.size() == 1 ? found.first() : Row();
+        return CatalogueCheck::designationRow(m_db, strTable, strDesig);
     }
 
 private slots:
@@ -278,8 +271,8 @@ private slots:
             QCOMPARE(strDesig, (bZed ? QStringLiteral("Z") : QStringLiteral("C")) + dims.join(kTimes));
             const double h = dims[0].toDouble(), b = dims[1].toDouble(), c = dims[2].toDouble(), t = dims[3].toDouble();
             const double r = 2 * t;
-            const SectionOutline outline
-                = bZed ? SectionOutline::lippedZ(h, b, c, t, r) : SectionOutline::lippedC(h, b, c, t, r);
+            const SectionOutline outline(
+                bZed ? RolledOutline::lippedZ(h, b, c, t, r) : RolledOutline::lippedC(h, b, c, t, r));
             const ThinWalledLine line(bZed ? SectionOutline::lippedZCentreLine(h, b, c, t, r)
                                            : SectionOutline::lippedCCentreLine(h, b, c, t, r),
                 t);

@@ -54,8 +54,7 @@ private:
 
     QVector<Row> table(const QString& strTable, int nSubType) const
     {
-        return CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT * FROM %1 WHERE SUBTYPEID = %2").arg(strTable).arg(nSubType));
+        return CatalogueCheck::subtypeRows(m_db, strTable, nSubType);
     }
 
 private slots:

@@ -4,6 +4,7 @@
 // fillet corrections, and Iw and e0 recomputed by an independent thin-walled
 // integration or their formula.
 #include "CatalogueCheck.h"
+#include "ClosedForms.h"
 #include "SectionOutline.h"
 #include "TestMain.h"
 #include "ThinWalledLine.h"
@@ -14,16 +15,13 @@
 #include <functional>
 
 using CatalogueCheck::mismatch;
+using CatalogueCheck::number;
 using CatalogueCheck::roundsTo;
+using ClosedForms::rectangleTorsion;
 
 namespace {
 
 using Row = QMap<QString, QString>;
-
-double number(const Row& row, const char* pColumn)
-{
-    return row.value(QLatin1String(pColumn)).toDouble();
-}
 
 // The printed value is the exact one to a number of significant figures ("14100" carries three).
 bool roundsToFigures(const QString& strPrinted, double exact, int figures, double slack = 0)
@@ -32,17 +30,6 @@ bool roundsToFigures(const QString& strPrinted, double exact, int figures, doubl
     const double printed = strPrinted.toDouble(&bOk);
     const double unit = std::pow(10.0, std::floor(std::log10(std::abs(exact))) - figures + 1);
     return bOk && std::abs(printed - exact) <= 0.5 * unit * (1 + 1e-9) + slack;
-}
-
-// J of an a × b rectangle by its series, b the shorter side.
-double rectangle(double a, double b)
-{
-    if (b > a)
-        std::swap(a, b);
-    double sum = 0;
-    for (int n = 1; n < 100; n += 2)
-        sum += std::tanh(n * M_PI * a / (2 * b)) / std::pow(n, 5);
-    return a * b * b * b / 3 * (1 - 192 * b / (std::pow(M_PI, 5) * a) * sum);
 }
 
 // El Darwish and Johnston's fillet correction αD⁴ of a web of thickness tw meeting a flange of thickness
@@ -111,14 +98,16 @@ Brackets brackets(const QString& strTable, const Row& row)
                 - 4 * 0.105 * std::pow(toe, 4) + (h - 2 * root) * std::pow(d, 3) / 3;
             // The estimate lies 0.8 to 2.8 % above the outline's It over the table.
             const double estimate = plates + 2 * junction(d, t, r);
-            return { 2 * rectangle(b - 2 * r1, toe) + rectangle(h - 2 * root, d), estimate / 1.04, estimate / 0.99 };
+            return { 2 * rectangleTorsion(b - 2 * r1, toe) + rectangleTorsion(h - 2 * root, d), estimate / 1.04,
+                estimate / 0.99 };
         }
         // Channel, taper 1:10 from t at half of (b − d): the web meets each flange at its end, an L-shaped
         // corner whose fillet adds more than nothing and less than the T-shaped junction of an I-beam.
         const double toe = t - (b - d) / 20, root = t + (b - d) / 20;
         const double plates = 2 * (taperedPlate(b - d, toe, root) + d * std::pow(root, 3) / 3)
             - 2 * 0.105 * (std::pow(toe, 4) + std::pow(root, 4)) + (h - 2 * root) * std::pow(d, 3) / 3;
-        return { 2 * rectangle(b - r1, toe) + rectangle(h - 2 * root, d), plates, plates + 2 * junction(d, t, r) };
+        return { 2 * rectangleTorsion(b - r1, toe) + rectangleTorsion(h - 2 * root, d), plates,
+            plates + 2 * junction(d, t, r) };
     }
     const double b = number(row, "BB"), t1 = number(row, "t1"), t2 = number(row, "t2"), r = number(row, "r");
     // El Darwish and Johnston's estimate: within 2 % where the fillet is no larger than 1.5 t2.
@@ -126,12 +115,13 @@ Brackets brackets(const QString& strTable, const Row& row)
     if (strTable == QStringLiteral("GB11263_H")) {
         const double web = number(row, "HH") - 2 * t2;
         const double estimate = 2 * freePlate(b, t2) + web * std::pow(t1, 3) / 3 + 2 * junction(t1, t2, r);
-        return { 2 * rectangle(b, t2) + rectangle(web, t1), estimate / (1 + spread), estimate / (1 - spread) };
+        return { 2 * rectangleTorsion(b, t2) + rectangleTorsion(web, t1), estimate / (1 + spread),
+            estimate / (1 - spread) };
     }
     const double stem = number(row, "h") - t2;
     const double estimate
         = freePlate(b, t2) + stem * std::pow(t1, 3) / 3 - 0.105 * std::pow(t1, 4) + junction(t1, t2, r);
-    return { rectangle(b, t2) + rectangle(stem, t1), estimate / (1 + spread), estimate / (1 - spread) };
+    return { rectangleTorsion(b, t2) + rectangleTorsion(stem, t1), estimate / (1 + spread), estimate / (1 - spread) };
 }
 
 } // namespace
@@ -158,9 +148,7 @@ private:
     }
     Row row(const QString& strTable, const QString& strDesignation) const
     {
-        const auto rows = CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT * FROM %1 WHERE DESIG = '%2'").arg(strTable, strDesignation));
-        return rows.isEmpty() ? Row() : rows.first();
+        return CatalogueCheck::designationRow(m_db, strTable, strDesignation);
     }
 
     QSqlDatabase m_db;
@@ -271,7 +259,7 @@ void TestTorsionColumns::itWithinThinWalledBrackets()
     for (const Row& row : all) {
         const double it = number(row, "It") * 1e4;
         const Brackets bounds = brackets(table, row);
-        // The rectangles' sum is the thin-plate sum the issue quotes, well below It (22 % for I20a).
+        // The rectangles' sum is the thin-plate sum Σbt³/3 of the handbooks, well below It (22 % for I20a).
         if (!(it > bounds.inscribed && it >= bounds.low * 0.995 && it <= bounds.high * 1.005))
             failures << QStringLiteral("%1: It %2 cm⁴ outside %3 < [%4, %5]")
                             .arg(row.value(QStringLiteral("DESIG")), row.value(QStringLiteral("It")))

@@ -1,6 +1,7 @@
 // The torsion solver against the closed forms of St Venant torsion: the
 // rectangle's series, the ellipse and the equilateral triangle, on straight,
 // sloped and curved outlines; its order of convergence; and its input checks.
+#include "ClosedForms.h"
 #include "TestMain.h"
 #include "TorsionSolver.h"
 
@@ -12,17 +13,6 @@ using Outline = std::vector<TorsionSolver::Point>;
 Q_DECLARE_METATYPE(Outline)
 
 namespace {
-
-// J of an a × b rectangle: a b³/3 (1 − 192 b/(π⁵ a) Σ_{n odd} tanh(nπa/2b)/n⁵), b the shorter side.
-double rectangleConstant(double a, double b)
-{
-    if (b > a)
-        std::swap(a, b);
-    double sum = 0;
-    for (int n = 1; n < 200; n += 2)
-        sum += std::tanh(n * M_PI * a / (2 * b)) / std::pow(n, 5);
-    return a * b * b * b / 3 * (1 - 192 * b / (std::pow(M_PI, 5) * a) * sum);
-}
 
 Outline rectangle(double a, double b, double degrees)
 {
@@ -62,12 +52,15 @@ void TestTorsionSolver::closedForms_data()
     QTest::addColumn<double>("tolerance");
     // The grids the catalogue's values come from: 32 and 64 cells across the thinnest wall.
     const double tolerance = 1e-4;
-    QTest::newRow("square") << rectangle(1, 1, 0) << 1.0 / 32 << rectangleConstant(1, 1) << tolerance;
-    QTest::newRow("rectangle 2:1") << rectangle(2, 1, 0) << 1.0 / 32 << rectangleConstant(2, 1) << tolerance;
-    QTest::newRow("strip 10:1 along x") << rectangle(10, 1, 0) << 1.0 / 32 << rectangleConstant(10, 1) << tolerance;
-    QTest::newRow("strip 10:1 along y") << rectangle(1, 10, 0) << 1.0 / 32 << rectangleConstant(10, 1) << tolerance;
+    QTest::newRow("square") << rectangle(1, 1, 0) << 1.0 / 32 << ClosedForms::rectangleTorsion(1, 1) << tolerance;
+    QTest::newRow("rectangle 2:1") << rectangle(2, 1, 0) << 1.0 / 32 << ClosedForms::rectangleTorsion(2, 1)
+                                   << tolerance;
+    QTest::newRow("strip 10:1 along x") << rectangle(10, 1, 0) << 1.0 / 32 << ClosedForms::rectangleTorsion(10, 1)
+                                        << tolerance;
+    QTest::newRow("strip 10:1 along y") << rectangle(1, 10, 0) << 1.0 / 32 << ClosedForms::rectangleTorsion(10, 1)
+                                        << tolerance;
     QTest::newRow("strip 10:1 at 30°, sloped edges")
-        << rectangle(10, 1, 30) << 1.0 / 32 << rectangleConstant(10, 1) << tolerance;
+        << rectangle(10, 1, 30) << 1.0 / 32 << ClosedForms::rectangleTorsion(10, 1) << tolerance;
     // J = π a³ b³ / (a² + b²); the polygon of 20000 points is within 1e-7 of the curve.
     QTest::newRow("ellipse 10 × 3, curved edge")
         << ellipse(10, 3, 20000) << 6.0 / 32 << M_PI * 1000 * 27 / (100 + 9) << tolerance;
@@ -97,7 +90,7 @@ void TestTorsionSolver::closedForms()
 void TestTorsionSolver::secondOrderConvergence()
 {
     const TorsionSolver solver(rectangle(4, 1, 15));
-    const double exact = rectangleConstant(4, 1);
+    const double exact = ClosedForms::rectangleTorsion(4, 1);
     const double coarse = exact - solver.solve(1.0 / 16).torsionConstant;
     const double fine = exact - solver.solve(1.0 / 32).torsionConstant;
     QVERIFY2(coarse > 0 && fine > 0, "the grids approach J from below");

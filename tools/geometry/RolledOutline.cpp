@@ -111,3 +111,21 @@ RolledOutline RolledOutline::tee(double h, double b, double t1, double t2, doubl
                              { t1 / 2, -h, 0 }, { t1 / 2, -t2, r }, { b / 2, -t2, 0 }, { b / 2, 0, 0 } },
         nArcSteps);
 }
+
+RolledOutline RolledOutline::lippedC(double h, double b, double c, double t, double r, int nArcSteps)
+{
+    const double ro = r + t, y = h / 2;
+    return RolledOutline(
+        { { 0, -y, ro }, { b, -y, ro }, { b, -y + c, 0 }, { b - t, -y + c, 0 }, { b - t, -y + t, r }, { t, -y + t, r },
+            { t, y - t, r }, { b - t, y - t, r }, { b - t, y - c, 0 }, { b, y - c, 0 }, { b, y, ro }, { 0, y, ro } },
+        nArcSteps);
+}
+
+RolledOutline RolledOutline::lippedZ(double h, double b, double c, double t, double r, int nArcSteps)
+{
+    const double ro = r + t, y = h / 2, w = t / 2;
+    return RolledOutline({ { -w, y, ro }, { -w, -y + t, r }, { w - b + t, -y + t, r }, { w - b + t, -y + c, 0 },
+                             { w - b, -y + c, 0 }, { w - b, -y, ro }, { w, -y, ro }, { w, y - t, r },
+                             { b - w - t, y - t, r }, { b - w - t, y - c, 0 }, { b - w, y - c, 0 }, { b - w, y, ro } },
+        nArcSteps);
+}

@@ -5,8 +5,8 @@
 
 // The outline of a rolled section with the fillets and flange tapers of its standard, as a polygon in mm
 // (y up, counter-clockwise, corners listed from the lower left one). The table checks integrate it and the
-// section pictures draw it, so both work on one geometry. Any outline of corners and fillets (the
-// cold-formed ones of the checks) is built by the constructor.
+// section pictures draw it, so both work on one geometry. Any other outline of corners and fillets is built
+// by the constructor.
 class RolledOutline
 {
 public:
@@ -44,6 +44,10 @@ public:
     static RolledOutline hBeam(double h, double b, double t1, double t2, double r, int nArcSteps = kFineSteps);
     // Cut T: flange face on y = 0, stem down to y = -h, root fillets at corners 2 and 5.
     static RolledOutline tee(double h, double b, double t1, double t2, double r, int nArcSteps = kFineSteps);
+    // Cold-formed lipped C (web back on x = 0, flanges towards +x) and lipped Z (web centred on x = 0, top
+    // flange towards +x), lips c long, inner bend radius r, outer r + t, centred on y = 0.
+    static RolledOutline lippedC(double h, double b, double c, double t, double r, int nArcSteps = kFineSteps);
+    static RolledOutline lippedZ(double h, double b, double c, double t, double r, int nArcSteps = kFineSteps);
 
     RolledOutline(const QVector<Corner>& corners, int nArcSteps);
 
