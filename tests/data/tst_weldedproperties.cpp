@@ -3,9 +3,10 @@
 // outline: area, moments, extreme fibres and centroid by polygon integration,
 // plastic moduli about the equal-area axis found by bisection, It by the
 // plates' thin-walled sum, Bredt's integral round the centre line or the polar
-// moment, and against the Prandtl solver; Iw and αb by a thin-walled
-// integration of the flanges.
+// moment or the rectangle's series, and against the Prandtl solver; Iw and αb
+// by a thin-walled integration of the flanges.
 #include "CatalogueCheck.h"
+#include "ClosedForms.h"
 #include "SectionOutline.h"
 #include "TestMain.h"
 #include "ThinWalledLine.h"
@@ -246,6 +247,7 @@ Figures expectedFigures(int nSection, const Values& values, SectionOutline* pOut
     case 9:
         *pOutline = SectionOutline::polygon(rectangle(-B / 2, -t / 2, B / 2, t / 2));
         figures = pick(outlineFigures(*pOutline), symmetric);
+        figures.insert(QStringLiteral("It"), ClosedForms::rectangleTorsion(B, t) / 1e4);
         break;
     default:
         break;
@@ -359,15 +361,15 @@ private slots:
         SectionOutline outline = SectionOutline::polygon(rectangle(0, 0, 1, 1));
         const Figures expected = expectedFigures(section, values, &outline);
         const Figures actual = evaluate(section, values);
-        QMap<QString, double> without(actual);
-        if (section == 9)
-            without.remove(QStringLiteral("It")); // against the solver below
-        QCOMPARE(without.keys(), expected.keys());
+        QCOMPARE(actual.keys(), expected.keys());
         // Polygons of straight edges are exact; the circles of 20000 sides are
-        // 1.6e-8 short of their area.
-        const double tolerance = section == 6 ? 1e-7 : 1e-10;
+        // 1.6e-8 short of their area; the plate's It takes tanh as 1 from the
+        // series' second term on.
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const double dActual = actual.value(it.key());
+            const double tolerance = section == 6                 ? 1e-7
+                : section == 9 && it.key() == QLatin1String("It") ? 2e-6
+                                                                  : 1e-10;
             QVERIFY2(qAbs(dActual - it.value()) <= tolerance * qAbs(it.value()),
                 qPrintable(QStringLiteral("%1: formula %2, outline %3")
                                .arg(it.key())
@@ -380,29 +382,20 @@ private slots:
     {
         QTest::addColumn<int>("section");
         QTest::addColumn<Values>("values");
-        QTest::addColumn<double>("tolerance");
-        QTest::addColumn<int>("cells"); // grid cells across the thinnest plate
         // The thin-walled sum leaves out the plates' free ends and adds nothing
         // for the junctions; for slender plates the two nearly cancel.
-        QTest::newRow("H 400x200x8x12") << 1 << valuesOf("H=400 B=200 tw=8 tf=12") << 0.03 << 8;
-        QTest::newRow("unequal H 350 250x16 150x10 w8")
-            << 2 << valuesOf("H=350 B1=250 t1=16 B2=150 t2=10 tw=8") << 0.03 << 8;
-        QTest::newRow("T 300x200x10x16") << 3 << valuesOf("H=300 B=200 tw=10 tf=16") << 0.03 << 8;
-        QTest::newRow("cross 400x200x10x14") << 5 << valuesOf("H=400 B=200 tw=10 tf=14") << 0.03 << 8;
-        // The rectangle's own series.
-        QTest::newRow("plate 300x20") << 9 << valuesOf("B=300 t=20") << 2e-4 << 32;
-        QTest::newRow("plate square 50x50") << 9 << valuesOf("B=50 t=50") << 2e-4 << 32;
-        QTest::newRow("plate on edge 10x40") << 9 << valuesOf("B=10 t=40") << 2e-4 << 32;
+        QTest::newRow("H 400x200x8x12") << 1 << valuesOf("H=400 B=200 tw=8 tf=12");
+        QTest::newRow("unequal H 350 250x16 150x10 w8") << 2 << valuesOf("H=350 B1=250 t1=16 B2=150 t2=10 tw=8");
+        QTest::newRow("T 300x200x10x16") << 3 << valuesOf("H=300 B=200 tw=10 tf=16");
+        QTest::newRow("cross 400x200x10x14") << 5 << valuesOf("H=400 B=200 tw=10 tf=14");
     }
 
-    // It of the open shapes and of the plate against the Prandtl stress
-    // function solved on the outline.
+    // It of the open shapes against the Prandtl stress function solved on
+    // the outline.
     void torsionAgainstSolver()
     {
         QFETCH(int, section);
         QFETCH(Values, values);
-        QFETCH(double, tolerance);
-        QFETCH(int, cells);
         SectionOutline outline = SectionOutline::polygon(rectangle(0, 0, 1, 1));
         expectedFigures(section, values, &outline);
         std::vector<TorsionSolver::Point> points;
@@ -413,11 +406,9 @@ private slots:
             if (strName.startsWith(QLatin1Char('t')))
                 thinnest = qMin(thinnest, values.value(strName).toDouble());
         }
-        if (section == 9)
-            thinnest = qMin(thinnest, values.value(QStringLiteral("B")).toDouble());
-        const double solved = TorsionSolver(points).estimate(thinnest / cells).torsionConstant / 1e4;
+        const double solved = TorsionSolver(points).estimate(thinnest / 8).torsionConstant / 1e4;
         const double formula = evaluate(section, values).value(QStringLiteral("It"));
-        QVERIFY2(qAbs(formula / solved - 1) <= tolerance,
+        QVERIFY2(qAbs(formula / solved - 1) <= 0.03,
             qPrintable(QStringLiteral("It: formula %1, solved %2").arg(formula).arg(solved)));
     }
 
