@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -47,7 +48,7 @@ QJsonArray CommonImpl::listRecords(const QString& strQuery, const QString& strFa
 QJsonArray CommonImpl::sectionList(int nType)
 {
     const QString strDir = SectionDb::programDirPath();
-    return listRecords(QStringLiteral("SELECT * FROM SECTIONTABLE WHERE TYPE = %1").arg(nType),
+    QJsonArray records = listRecords(QStringLiteral("SELECT * FROM SECTIONTABLE WHERE TYPE = %1").arg(nType),
         QStringLiteral("load sectionInfo error"), [&strDir](const QSqlQuery& query) {
             QJsonObject record;
             record.insert(QStringLiteral("id"), query.value(QStringLiteral("ID")).toInt());
@@ -58,6 +59,31 @@ QJsonArray CommonImpl::sectionList(int nType)
             record.insert(QStringLiteral("imgCount"), query.value(QStringLiteral("ICONCOUNT")).toInt());
             return record;
         });
+    if (nType == 0)
+        addResultTexts(records);
+    return records;
+}
+
+void CommonImpl::addResultTexts(QJsonArray& records)
+{
+    // A catalogue without the table keeps the program's own labels, without a word.
+    QSqlQuery query(SectionDb::database());
+    if (!query.exec(QStringLiteral("SELECT SECTIONID, RESULT, LABEL, UNIT FROM WELDRESULTS ORDER BY \"ORDER\", rowid")))
+        return;
+    QMap<int, QJsonArray> texts;
+    while (query.next()) {
+        texts[query.value(0).toInt()].append(QJsonObject { { QStringLiteral("key"), query.value(1).toString() },
+            { QStringLiteral("label"), query.value(2).toString() },
+            { QStringLiteral("unit"), query.value(3).toString() } });
+    }
+    for (int i = 0; i < records.size(); ++i) {
+        QJsonObject record = records.at(i).toObject();
+        const auto it = texts.constFind(record.value(QStringLiteral("id")).toInt());
+        if (it == texts.constEnd())
+            continue;
+        record.insert(QStringLiteral("results"), it.value());
+        records[i] = record;
+    }
 }
 
 QJsonArray CommonImpl::getSubTypeList(int nSectionID)

@@ -25,6 +25,9 @@ private:
     static QJsonArray listRecords(const QString& strQuery, const QString& strFailureMessage,
         const std::function<QJsonObject(const QSqlQuery&)>& toRecord);
     static QJsonArray sectionList(int nType);
+    // Gives each welded-item record the labels and units of its figures that the
+    // catalogue states, under "results"; a record without any gets no such key.
+    static void addResultTexts(QJsonArray& records);
     // The normative-rows query for a table and column list taken from the catalogue,
     // each name quoted; empty unless the table exists and every trimmed entry is one
     // of its columns.

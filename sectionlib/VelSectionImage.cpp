@@ -19,11 +19,11 @@ const int kBoxHeight = 25;
 const int kCentredBoxOffset = 30;
 const int kBoxFontPixelSize = 22;
 
-// A value label converted back to the number it shows; a label that still
-// shows its parameter name gives 0.
-QString labelNumber(const QLabel* pLabel)
+// The figures whose formulas WELDCALCINFO holds, and the key of a rule's message.
+bool isReservedResultKey(const QString& strKey)
 {
-    return QString::number(double(pLabel->text().toFloat()), 'g', 6);
+    return strKey == QLatin1String("area") || strKey == QLatin1String("weightPerM")
+        || strKey == QLatin1String("areaPerM") || strKey == WeldCalculation::invalidKey();
 }
 
 } // namespace
@@ -52,13 +52,11 @@ void VelSectionImage::initSection(int nSectionID)
             record.value(QStringLiteral("center")).toString() == QLatin1String("Y"));
     }
     m_calculation.setFormulas(loadWeldCalcInfo(nSectionID));
+    m_calculation.setRules(loadWeldRules(nSectionID));
     if (!m_bNamesUsable)
         SectionDb::warn(QStringLiteral("非法参数名"));
-    if (!m_boxOrder.isEmpty()) {
-        const QString strFirst = m_boxOrder.first();
-        // Typing replaces the parameter name.
-        startEditing(m_editors.value(strFirst), m_valueLabels.value(strFirst)->text());
-    }
+    if (!m_boxOrder.isEmpty())
+        startEditing(m_boxOrder.first());
 }
 
 QString VelSectionImage::imagePath(int nSectionID) const
@@ -134,10 +132,13 @@ void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool
     editorFont.setPixelSize(kBoxFontPixelSize);
     pEditor->setFont(editorFont);
     pEditor->setContextMenuPolicy(Qt::NoContextMenu);
+    pEditor->setPlaceholderText(strName);
     pEditor->raise();
     pEditor->hide();
-    // Up to five digits, or up to four digits with one decimal.
-    pEditor->setValidator(new ZFullWidthValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d")), pEditor));
+    // Up to five digits, or up to four digits with one decimal; a point
+    // without its decimal yet ("12.") is the whole number.
+    pEditor->setValidator(
+        new ZFullWidthValidator(QRegularExpression(QStringLiteral("\\d{0,4}\\.?\\d|\\d{1,4}\\.")), pEditor));
     m_editors.insert(strName, pEditor);
     m_boxWidgets.append(pEditor);
 
@@ -150,18 +151,21 @@ void VelSectionImage::addBox(const QString& strName, const QString& strPos, bool
     }
 }
 
-void VelSectionImage::startEditing(ZSectionLineEdit* pEditor, const QString& strText)
+void VelSectionImage::startEditing(const QString& strName)
 {
+    ZSectionLineEdit* pEditor = m_editors.value(strName);
     pEditor->show();
     pEditor->setFocus();
-    pEditor->setText(strText);
+    pEditor->setText(m_values.value(strName));
     pEditor->selectAll();
 }
 
 void VelSectionImage::commitBox(const QString& strName)
 {
     ZSectionLineEdit* pEditor = m_editors.value(strName);
-    if (!pEditor)
+    // Only an open box commits, and once: Return and the loss of the focus
+    // that follows (or the hide below) both finish the same editing.
+    if (!pEditor || pEditor->isHidden())
         return;
     bool bNumber = false;
     const float fValue = pEditor->text().toFloat(&bNumber);
@@ -169,11 +173,12 @@ void VelSectionImage::commitBox(const QString& strName)
         const QString strValue = QString::number(double(fValue), 'g', 6);
         m_valueLabels.value(strName)->setText(strValue);
         m_values.insert(strName, strValue);
+        pEditor->hide();
         if (m_values.size() == m_valueLabels.size() && m_pCallbackHandler)
             m_pCallbackHandler->onCalcMessage(std::string("ready"));
-    } else {
-        pEditor->clear();
+        return;
     }
+    pEditor->clear();
     pEditor->hide();
 }
 
@@ -185,7 +190,7 @@ void VelSectionImage::moveToNextBox(const QString& strName)
     const QString strNext = m_boxOrder.value(nIndex + 1, m_boxOrder.first());
     if (strNext == strName)
         return;
-    startEditing(m_editors.value(strNext), labelNumber(m_valueLabels.value(strNext)));
+    startEditing(strNext);
 }
 
 void VelSectionImage::mouseReleaseEvent(QMouseEvent* event)
@@ -194,7 +199,7 @@ void VelSectionImage::mouseReleaseEvent(QMouseEvent* event)
     for (auto it = m_boxRects.cbegin(); it != m_boxRects.cend(); ++it) {
         ZSectionLineEdit* pEditor = m_editors.value(it.key());
         if (it.value().contains(pos)) {
-            startEditing(pEditor, labelNumber(m_valueLabels.value(it.key())));
+            startEditing(it.key());
         } else {
             // Committed even when the validator would not accept the text yet.
             if (pEditor->hasFocus())
@@ -228,7 +233,34 @@ QMap<QString, QString> VelSectionImage::loadWeldCalcInfo(int nSectionID) const
         formulas.insert(QStringLiteral("weightPerM"), query.value(QStringLiteral("WEIGHTPERM")).toString());
         formulas.insert(QStringLiteral("areaPerM"), query.value(QStringLiteral("AREAPERM")).toString());
     }
+    // The item's figures beyond the three.
+    QSqlQuery resultsQuery(SectionDb::database());
+    if (!SectionDb::exec(resultsQuery,
+            QStringLiteral("SELECT * FROM WELDRESULTS WHERE SECTIONID = %1 ORDER BY \"ORDER\", rowid").arg(nSectionID),
+            QStringLiteral("get weldresults error")))
+        return formulas;
+    while (resultsQuery.next()) {
+        const QString strKey = resultsQuery.value(QStringLiteral("RESULT")).toString();
+        const QString strFormula = resultsQuery.value(QStringLiteral("FORMULA")).toString();
+        if (!strFormula.isEmpty() && !isReservedResultKey(strKey))
+            formulas.insert(strKey, strFormula);
+    }
     return formulas;
+}
+
+QVector<WeldCalculation::Rule> VelSectionImage::loadWeldRules(int nSectionID) const
+{
+    QVector<WeldCalculation::Rule> rules;
+    QSqlQuery query(SectionDb::database());
+    if (!SectionDb::exec(query,
+            QStringLiteral("SELECT * FROM WELDRULES WHERE SECTIONID = %1 ORDER BY \"ORDER\", rowid").arg(nSectionID),
+            QStringLiteral("get weldrules error")))
+        return rules;
+    while (query.next()) {
+        rules.append(
+            { query.value(QStringLiteral("CONDITION")).toString(), query.value(QStringLiteral("MESSAGE")).toString() });
+    }
+    return rules;
 }
 
 void VelSectionImage::setCalcCallbackHandler(VelSectionCalcCallbackHandler* pHandler)

@@ -33,12 +33,14 @@ private:
     QString imagePath(int nSectionID) const;
     QJsonArray loadWeldmarksInfo(int nSectionID) const;
     QMap<QString, QString> loadWeldCalcInfo(int nSectionID) const;
+    QVector<WeldCalculation::Rule> loadWeldRules(int nSectionID) const;
     void clearBoxes();
     void addBox(const QString& strName, const QString& strPos, bool bCenter);
     void commitBox(const QString& strName);
     void moveToNextBox(const QString& strName);
-    // Shows the box's editor with the focus and its label's value selected.
-    void startEditing(ZSectionLineEdit* pEditor, const QString& strText);
+    // Shows the box's editor with the focus and its committed value selected;
+    // a box without a value opens empty, its name as the placeholder text.
+    void startEditing(const QString& strName);
 
     QMap<QString, QRect> m_boxRects;
     QMap<QString, QLabel*> m_valueLabels;

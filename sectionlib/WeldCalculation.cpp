@@ -26,6 +26,16 @@ void WeldCalculation::setFormulas(const QMap<QString, QString>& formulas)
     m_formulas = formulas;
 }
 
+void WeldCalculation::setRules(const QVector<Rule>& rules)
+{
+    m_rules = rules;
+}
+
+QString WeldCalculation::invalidKey()
+{
+    return QStringLiteral("invalid");
+}
+
 bool WeldCalculation::isParameterName(const QString& strName)
 {
     // A plain identifier; the engine itself knows its reserved words.
@@ -90,9 +100,14 @@ QJsonArray WeldCalculation::calculate(const QMap<QString, QString>& values, cons
         m_pEngine->pushContext();
         m_pEngine->evaluate(strPrefix, QString(), 1);
         m_pEngine->clearExceptions();
-        for (auto it = m_formulas.cbegin(); it != m_formulas.cend(); ++it) {
-            if (!it.value().isEmpty())
-                result.insert(it.key(), evaluateFormula(it.value()));
+        const int nBroken = brokenRule();
+        if (nBroken >= 0) {
+            result.insert(invalidKey(), m_rules.at(nBroken).strMessage);
+        } else {
+            for (auto it = m_formulas.cbegin(); it != m_formulas.cend(); ++it) {
+                if (!it.value().isEmpty())
+                    result.insert(it.key(), evaluateFormula(it.value()));
+            }
         }
         m_pEngine->popContext();
     }
@@ -116,4 +131,22 @@ QString WeldCalculation::evaluateFormula(const QString& strFormula)
     const bool bNumber = !m_bOverBudget && !m_pEngine->hasUncaughtException() && value.isNumber();
     m_pEngine->clearExceptions();
     return bNumber ? formatResult(value.toNumber()) : QString();
+}
+
+int WeldCalculation::brokenRule()
+{
+    for (int i = 0; i < m_rules.size(); ++i) {
+        // A boolean made inside the script, where the budget holds; a condition
+        // that cannot be evaluated does not hold.
+        const QScriptValue value
+            = m_pEngine->evaluate(QStringLiteral("!!(\n") + m_rules.at(i).strCondition + QStringLiteral("\n)"));
+        const bool bHolds = !m_pEngine->hasUncaughtException() && value.isBool() && value.toBool();
+        m_pEngine->clearExceptions();
+        // Out of time, the request gives nothing at all.
+        if (m_bOverBudget)
+            return -1;
+        if (!bHolds)
+            return i;
+    }
+    return -1;
 }

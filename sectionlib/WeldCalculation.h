@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -18,15 +19,30 @@ public:
     WeldCalculation();
     ~WeldCalculation();
 
-    // Result key ("area", "weightPerM", "areaPerM") -> formula text.
+    // A condition every possible section meets, a script expression over the
+    // parameter names, and what to tell the user when it does not hold.
+    struct Rule
+    {
+        QString strCondition;
+        QString strMessage;
+    };
+
+    // Result key ("area", "weightPerM", "areaPerM", ...) -> formula text.
     void setFormulas(const QMap<QString, QString>& formulas);
+    // Checked in this order before any formula.
+    void setRules(const QVector<Rule>& rules);
 
     // The calculation result record for the committed values (parameter name ->
     // value text) and a density in kg/m³: empty when no calculation is made (a
     // density that is not a positive whole number, a name or a value that the
     // prefix cannot define, a request while another one runs, a request out of
-    // time), otherwise one object with a text per formula that is not empty.
+    // time), otherwise one object: the message of the first rule that does not
+    // hold (also one that raises an exception) under "invalid", or, when every
+    // rule holds, a text per formula that is not empty.
     QJsonArray calculate(const QMap<QString, QString>& values, const QString& strDensity);
+
+    // The key of a rule's message in the result object.
+    static QString invalidKey();
 
     // Whether the script prefix can define a variable of this name: a plain
     // identifier that is no reserved word.
@@ -43,9 +59,12 @@ public:
 
 private:
     QString evaluateFormula(const QString& strFormula);
+    // The index of the first rule that does not hold, or -1.
+    int brokenRule();
 
     std::unique_ptr<QScriptEngine> m_pEngine;
     QMap<QString, QString> m_formulas;
+    QVector<Rule> m_rules;
     bool m_bBusy = false;
     bool m_bOverBudget = false;
 };

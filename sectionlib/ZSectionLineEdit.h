@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 
-// An input box over the section picture. Tab moves on like Return, also for a
-// number the validator does not accept yet (such as "12.").
+// An input box over the section picture. Tab moves on and finishes the box
+// like Return, for any text that is a number. An empty box shows its
+// placeholder text also while it is centred and has the focus.
 class ZSectionLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -12,4 +13,5 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -35,3 +35,22 @@ void VelCalcRowLook::setPanelFont(QWidget* pWidget, int nPointSize)
     font.setWeight(QFont::Normal);
     pWidget->setFont(font);
 }
+
+QString VelCalcRowLook::unitRichText(const QString& strUnit)
+{
+    static const QString kSuperscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁻");
+    static const QString kPlain = QStringLiteral("0123456789-");
+    QString strRich;
+    bool bRaised = false;
+    for (const QChar c : strUnit.toHtmlEscaped()) {
+        const int nIndex = kSuperscripts.indexOf(c);
+        if ((nIndex >= 0) != bRaised) {
+            strRich += bRaised ? QStringLiteral("</sup>") : QStringLiteral("<sup>");
+            bRaised = !bRaised;
+        }
+        strRich += nIndex >= 0 ? kPlain.at(nIndex) : c;
+    }
+    if (bRaised)
+        strRich += QStringLiteral("</sup>");
+    return strRich;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 class QHBoxLayout;
 class QLabel;
@@ -26,5 +27,9 @@ QLabel* makeNameLabel(QWidget* pRow);
 
 // "微软雅黑" at nPointSize points, normal weight.
 void setPanelFont(QWidget* pWidget, int nPointSize);
+
+// A unit written with superscript digits ("m²", "cm⁴") as the rich text of a
+// unit label ("m<sup>2</sup>"), every other character as plain text.
+QString unitRichText(const QString& strUnit);
 
 } // namespace VelCalcRowLook

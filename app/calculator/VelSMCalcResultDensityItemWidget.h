@@ -15,8 +15,14 @@ public:
     QLabel* nameLabel() const { return m_pNameLabel; }
     VelDensityComboBox* comboBox() const { return m_pComboBox; }
     QLabel* unitLabel() const { return m_pUnitLabel; }
-    // The density every calculation request carries: the chooser's text as it stands.
+    // The chooser's text as it stands.
     QString densityText() const;
+    void setDensityText(const QString& strDensity);
+    // The density a calculation request carries, in kg/m³ as a whole number:
+    // the typed number, or 1000 times a number below 100 (the g/cm³ of the
+    // table remarks, 7.85). Empty when the text is no usable density, with
+    // strProblem saying why.
+    static QString requestDensity(const QString& strTyped, QString& strProblem);
 
 signals:
     void sigDensityItemChange();

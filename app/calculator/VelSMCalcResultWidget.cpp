@@ -13,11 +13,33 @@
 
 namespace {
 
-VelSMCalcResultItemWidget* makeResultRow(const QString& strName, const QString& strUnit, QWidget* parent)
+// The result rows' own texts, for items the catalogue says nothing about.
+struct RowTexts
+{
+    const char* pszKey;
+    QString strName;
+    QString strUnit;
+};
+
+const RowTexts& rowTexts(int nRow)
+{
+    static const RowTexts kRows[] = {
+        { "area", QStringLiteral("截面面积 :"), QStringLiteral("cm<sup>2</sup>") },
+        { "weightPerM", QStringLiteral("单位重量 :"), QStringLiteral("Kg/m") },
+        { "areaPerM", QStringLiteral("每米表面积 :"), QStringLiteral("m<sup>2</sup>/m") },
+    };
+    return kRows[nRow];
+}
+
+const QString kUsage = QStringLiteral("使用说明：请在左图输入所需尺寸(单位mm)，再点击【计算并查看结果】");
+const QString kUsageStyle = QStringLiteral("color: #666666; background: transparent");
+const QString kMessageStyle = QStringLiteral("color: #FF0000; background: transparent");
+
+VelSMCalcResultItemWidget* makeResultRow(int nRow, QWidget* parent)
 {
     auto* pRow = new VelSMCalcResultItemWidget(parent);
-    pRow->nameLabel()->setText(strName);
-    pRow->unitLabel()->setText(strUnit);
+    pRow->nameLabel()->setText(rowTexts(nRow).strName);
+    pRow->unitLabel()->setText(rowTexts(nRow).strUnit);
     return pRow;
 }
 
@@ -35,13 +57,13 @@ VelSMCalcResultWidget::VelSMCalcResultWidget(QWidget* parent)
     m_pDensityRow = new VelSMCalcResultDensityItemWidget(this);
     m_pDensityRow->nameLabel()->setText(QStringLiteral("理论比重 :"));
     m_pDensityRow->unitLabel()->setText(QStringLiteral("Kg/m<sup>3</sup>"));
-    m_pAreaRow = makeResultRow(QStringLiteral("截面面积 :"), QStringLiteral("cm<sup>2</sup>"), this);
-    m_pWeightRow = makeResultRow(QStringLiteral("单位重量 :"), QStringLiteral("Kg/m"), this);
-    m_pSurfaceRow = makeResultRow(QStringLiteral("每米表面积 :"), QStringLiteral("m<sup>2</sup>/m"), this);
+    m_pAreaRow = makeResultRow(0, this);
+    m_pWeightRow = makeResultRow(1, this);
+    m_pSurfaceRow = makeResultRow(2, this);
 
-    m_pUsageNote = new QLabel(QStringLiteral("使用说明：请在左图输入所需尺寸(单位mm)，再点击【计算并查看结果】"), this);
+    m_pUsageNote = new QLabel(kUsage, this);
     m_pUsageNote->setFixedSize(455, 15);
-    m_pUsageNote->setStyleSheet(QStringLiteral("color: #666666; background: transparent"));
+    m_pUsageNote->setStyleSheet(kUsageStyle);
     VelCalcRowLook::setPanelFont(m_pUsageNote, 9);
 
     pLayout->addWidget(m_pTitleRow);
@@ -59,45 +81,104 @@ VelSMCalcResultWidget::VelSMCalcResultWidget(QWidget* parent)
 
     connect(m_pTitleRow, &VelSMCalcResultTitleWidget::sigCalcButtonClicked, this,
         &VelSMCalcResultWidget::slotCalcButtonClicked);
+    connect(this, &VelSMCalcResultWidget::sigResultParamReady, this, [this] { m_bParamsReady = true; });
     connect(
         this, &VelSMCalcResultWidget::sigResultParamReady, m_pTitleRow, &VelSMCalcResultTitleWidget::slotReadyToCalc);
     connect(this, &VelSMCalcResultWidget::sigResultParamReady, this, &VelSMCalcResultWidget::slotCalcButtonClicked);
-    connect(m_pDensityRow, &VelSMCalcResultDensityItemWidget::sigDensityItemChange, m_pTitleRow,
-        &VelSMCalcResultTitleWidget::slotReadyToCalc);
     connect(m_pDensityRow, &VelSMCalcResultDensityItemWidget::sigDensityItemChange, this,
-        &VelSMCalcResultWidget::slotCalcButtonClicked);
-    connect(m_pDensityRow, &VelSMCalcResultDensityItemWidget::sigDensityEditChange, m_pTitleRow,
-        &VelSMCalcResultTitleWidget::slotReadyToCalc);
+        &VelSMCalcResultWidget::slotDensityChanged);
     connect(m_pDensityRow, &VelSMCalcResultDensityItemWidget::sigDensityEditChange, this,
-        &VelSMCalcResultWidget::slotCalcButtonClicked);
+        &VelSMCalcResultWidget::slotDensityChanged);
+}
+
+void VelSMCalcResultWidget::slotDensityChanged()
+{
+    // The button offers a calculation only when there is something to calculate.
+    if (m_bParamsReady)
+        m_pTitleRow->slotReadyToCalc();
+    slotCalcButtonClicked();
 }
 
 void VelSMCalcResultWidget::slotCalcButtonClicked()
 {
-    emit sigCalcResult(m_pDensityRow->densityText());
+    QString strProblem;
+    const QString strDensity
+        = VelSMCalcResultDensityItemWidget::requestDensity(m_pDensityRow->densityText(), strProblem);
+    if (strDensity.isEmpty()) {
+        // No answer could come for it: figures of an earlier density must
+        // not stay beside it.
+        clearFigures();
+        showNote(strProblem);
+        return;
+    }
+    // The box shows the density the figures are computed with.
+    if (m_pDensityRow->densityText() != strDensity)
+        m_pDensityRow->setDensityText(strDensity);
+    emit sigCalcResult(strDensity);
 }
 
 void VelSMCalcResultWidget::showCalcResult(QJsonArray result)
 {
-    // No answer (a density that is not a positive whole number): figures of
-    // an earlier density must not stay beside the new one.
+    // No answer (a box not filled, a request out of time): no figures.
     if (result.isEmpty()) {
-        slotClearALLResultItem();
+        clearFigures();
+        showNote(QString());
         return;
     }
     const QString strIndent = QStringLiteral("  ");
     for (const QJsonValue& value : result) {
         const QJsonObject object = value.toObject();
+        const QJsonValue invalid = object.value(QStringLiteral("invalid"));
+        if (!invalid.isUndefined()) {
+            clearFigures();
+            showNote(invalid.toString());
+            continue;
+        }
         m_pAreaRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("area")).toString());
         m_pWeightRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("weightPerM")).toString());
         m_pSurfaceRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("areaPerM")).toString());
+        showNote(QString());
+    }
+}
+
+void VelSMCalcResultWidget::setResultTexts(const QList<WeldResultText>& texts)
+{
+    const VelSMCalcResultItemWidget* const rows[] = { m_pAreaRow, m_pWeightRow, m_pSurfaceRow };
+    for (int nRow = 0; nRow < 3; ++nRow) {
+        const RowTexts& own = rowTexts(nRow);
+        QString strName = own.strName;
+        QString strUnit = own.strUnit;
+        for (const WeldResultText& text : texts) {
+            if (text.key != QLatin1String(own.pszKey))
+                continue;
+            if (!text.label.isEmpty())
+                strName = text.label + QStringLiteral(" :");
+            if (!text.unit.isEmpty())
+                strUnit = VelCalcRowLook::unitRichText(text.unit);
+        }
+        rows[nRow]->nameLabel()->setText(strName);
+        rows[nRow]->unitLabel()->setText(strUnit);
     }
 }
 
 void VelSMCalcResultWidget::slotClearALLResultItem()
 {
+    clearFigures();
+    showNote(QString());
+    m_bParamsReady = false;
+    m_pTitleRow->slotSetCalcBtnToUnable();
+}
+
+void VelSMCalcResultWidget::clearFigures()
+{
     for (VelSMCalcResultItemWidget* pRow : { m_pAreaRow, m_pWeightRow, m_pSurfaceRow })
         pRow->valueEdit()->clear();
+}
+
+void VelSMCalcResultWidget::showNote(const QString& strMessage)
+{
+    m_pUsageNote->setText(strMessage.isEmpty() ? kUsage : strMessage);
+    m_pUsageNote->setStyleSheet(strMessage.isEmpty() ? kUsageStyle : kMessageStyle);
 }
 
 void VelSMCalcResultWidget::paintEvent(QPaintEvent* event)

@@ -3,6 +3,16 @@
 #include <QList>
 #include <QString>
 
+// A figure of a welded item as the catalogue names it: its key in the
+// calculation result, its label and its unit (superscript digits as in "m²").
+// An empty label or unit leaves the program's own.
+struct WeldResultText
+{
+    QString key;
+    QString label;
+    QString unit;
+};
+
 // One category (welded item or profile) as the program holds it.
 struct SectionInfo
 {
@@ -11,6 +21,8 @@ struct SectionInfo
     int id = -1;
     QString imgPath;
     int imgCount = -1;
+    // Welded items only, and only where the catalogue states them.
+    QList<WeldResultText> results;
 };
 
 // One profile sub-type.

@@ -41,6 +41,14 @@ SectionInfo readSection(const QJsonObject& object)
     info.id = intField(object, QStringLiteral("id"));
     info.imgPath = stringField(object, QStringLiteral("imgPath"));
     info.imgCount = intField(object, QStringLiteral("imgCount"));
+    for (const QJsonValue& element : object.value(QStringLiteral("results")).toArray()) {
+        const QJsonObject text = element.toObject();
+        const QString strKey = stringField(text, QStringLiteral("key"));
+        if (!strKey.isEmpty()) {
+            info.results.append(
+                { strKey, stringField(text, QStringLiteral("label")), stringField(text, QStringLiteral("unit")) });
+        }
+    }
     return info;
 }
 

@@ -86,8 +86,21 @@ void VelSMCentralBottomWidget::slotHanJieButtonClicked(int nID)
     if (m_pSectionImage)
         m_pSectionImage->initSection(nID);
     m_pDataView->hide();
+    m_pCalcResultWidget->setResultTexts(resultTexts(nID));
     m_pCalcResultWidget->show();
     emit sigClearAllResultItem();
+}
+
+QList<WeldResultText> VelSMCentralBottomWidget::resultTexts(int nID)
+{
+    if (!m_bResultTextsRead) {
+        m_bResultTextsRead = true;
+        QList<SectionInfo> items;
+        m_pDataMgr->getHanJieList(items);
+        for (const SectionInfo& item : items)
+            m_resultTexts.insert(item.id, item.results);
+    }
+    return m_resultTexts.value(nID);
 }
 
 void VelSMCentralBottomWidget::slotXingCaiButtonClicked(int nID)

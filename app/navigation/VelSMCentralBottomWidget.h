@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VelSMDataMgr.h"
+#include <QMap>
 #include <QWidget>
 
 class QLabel;
@@ -37,6 +38,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The labels and units the catalogue states for a welded item's figures,
+    // read with the first welded item chosen.
+    QList<WeldResultText> resultTexts(int nID);
+
+    QMap<int, QList<WeldResultText>> m_resultTexts;
+    bool m_bResultTextsRead = false;
     // Hears the picture's "ready"; the picture only keeps a pointer to it.
     VelSectionCalcCallbackHandlerChild* m_pCallbackRelay = nullptr;
     QLabel* m_pImageTitle = nullptr;

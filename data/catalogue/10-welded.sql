@@ -1,7 +1,9 @@
--- Welded items (TYPE 0), their input boxes over the picture (in typing order)
--- and their formulas. Dimensions in mm; p density in g/cm³; results in cm²,
--- kg/m and m²/m. The balls give the section through the centre (cm²), the
--- mass of one ball (kg) and its outer surface (m²); their pictures say so.
+-- Welded items (TYPE 0), their input boxes over the picture (in typing order),
+-- their formulas, the labels and units of their figures and the conditions of
+-- a section that can be made. Dimensions in mm; p density in g/cm³; results in
+-- cm², kg/m and m²/m. The balls give the section through the centre (cm²), the
+-- mass of one ball (kg) and its outer surface (m²); their pictures and labels
+-- say so.
 INSERT INTO SECTIONTABLE (ID, TYPE, NAME, "ORDER", ICON, ICONCOUNT, IMAGE, NORMTABLE) VALUES
     (1, 0, 'H型钢', 1, '/images/icons/weld_h.png', 4, '/images/sections/weld_h.png', NULL),
     (2, 0, '不对称H', 2, '/images/icons/weld_h_unequal.png', 4, '/images/sections/weld_h_unequal.png', NULL),
@@ -54,3 +56,50 @@ INSERT INTO WELDCALCINFO (SECTIONID, AREA, WEIGHTPERM, AREAPERM) VALUES
     (7, 'pi*(D*D-(D-2*t)*(D-2*t))/400', 'pi*(D*D*D-(D-2*t)*(D-2*t)*(D-2*t))/6*p/(l*l)', 'pi*D*D/(l*l)'),
     (8, 'pi*D*D/400', 'pi*D*D*D/6*p/(l*l)', 'pi*D*D/(l*l)'),
     (9, 'B*t/100', 'B*t*p/1000', '2*(B+t)/l');
+
+INSERT INTO WELDRESULTS (SECTIONID, RESULT, LABEL, UNIT, FORMULA, "ORDER") VALUES
+    (1, 'area', '截面面积', 'cm²', NULL, 1),
+    (1, 'weightPerM', '单位重量', 'Kg/m', NULL, 2),
+    (1, 'areaPerM', '每米表面积', 'm²/m', NULL, 3),
+    (2, 'area', '截面面积', 'cm²', NULL, 1),
+    (2, 'weightPerM', '单位重量', 'Kg/m', NULL, 2),
+    (2, 'areaPerM', '每米表面积', 'm²/m', NULL, 3),
+    (3, 'area', '截面面积', 'cm²', NULL, 1),
+    (3, 'weightPerM', '单位重量', 'Kg/m', NULL, 2),
+    (3, 'areaPerM', '每米表面积', 'm²/m', NULL, 3),
+    (4, 'area', '截面面积', 'cm²', NULL, 1),
+    (4, 'weightPerM', '单位重量', 'Kg/m', NULL, 2),
+    (4, 'areaPerM', '每米表面积', 'm²/m', NULL, 3),
+    (5, 'area', '截面面积', 'cm²', NULL, 1),
+    (5, 'weightPerM', '单位重量', 'Kg/m', NULL, 2),
+    (5, 'areaPerM', '每米表面积', 'm²/m', NULL, 3),
+    (6, 'area', '截面面积', 'cm²', NULL, 1),
+    (6, 'weightPerM', '单位重量', 'Kg/m', NULL, 2),
+    (6, 'areaPerM', '每米表面积', 'm²/m', NULL, 3),
+    (7, 'area', '截面面积', 'cm²', NULL, 1),
+    (7, 'weightPerM', '单球重量', 'Kg', NULL, 2),
+    (7, 'areaPerM', '单球表面积', 'm²', NULL, 3),
+    (8, 'area', '截面面积', 'cm²', NULL, 1),
+    (8, 'weightPerM', '单球重量', 'Kg', NULL, 2),
+    (8, 'areaPerM', '单球表面积', 'm²', NULL, 3),
+    (9, 'area', '截面面积', 'cm²', NULL, 1),
+    (9, 'weightPerM', '单位重量', 'Kg/m', NULL, 2),
+    (9, 'areaPerM', '每米表面积', 'm²/m', NULL, 3);
+
+-- A web needs room between the flanges and a flange is wider than the web; the
+-- cross's flanges of neighbouring arms may meet at a corner but not overlap; a
+-- wall is thinner than the radius. The plate and the bolt ball take any size.
+INSERT INTO WELDRULES (SECTIONID, CONDITION, MESSAGE, "ORDER") VALUES
+    (1, '2*tf < H', '翼缘厚度tf应小于H/2', 1),
+    (1, 'tw < B', '腹板厚度tw应小于B', 2),
+    (2, 't1 + t2 < H', '翼缘厚度t1+t2应小于H', 1),
+    (2, 'tw < B1', '腹板厚度tw应小于B1', 2),
+    (2, 'tw < B2', '腹板厚度tw应小于B2', 3),
+    (3, 'tf < H', '翼缘厚度tf应小于H', 1),
+    (3, 'tw < B', '腹板厚度tw应小于B', 2),
+    (4, '2*tf < H', '翼缘厚度tf应小于H/2', 1),
+    (4, '2*tw < B', '腹板厚度tw应小于B/2', 2),
+    (5, 'tw < B', '腹板厚度tw应小于B', 1),
+    (5, 'B + 2*tf <= H', '翼缘宽度B应不大于H-2tf', 2),
+    (6, '2*t < D', '壁厚t应小于D/2', 1),
+    (7, '2*t < D', '壁厚t应小于D/2', 1);

@@ -1,6 +1,7 @@
 // The welded items of the built catalogue: their formulas evaluated as the
 // section picture evaluates them, against the area and perimeter of the
-// section's own outline; their input boxes against their pictures.
+// section's own outline; their rules on both sides of every limit; the labels
+// and units of their figures; their input boxes against their pictures.
 #include "CatalogueCheck.h"
 #include "TestMain.h"
 
@@ -200,6 +201,30 @@ Expected fromOutline(int nSection, const Values& values, double rho)
     }
 }
 
+// The script prefix of the picture's calculate: values as the boxes store them,
+// names in ascending order, then p, pi, l.
+QString scriptPrefix(const Values& values, const QString& strDensity)
+{
+    QString strPrefix;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        strPrefix += QStringLiteral("var %1 = %2;\n").arg(it.key(), QString::number(it.value().toFloat(), 'g', 6));
+    const float fDensity = strDensity.toFloat() / 1000;
+    strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("p"), QString::number(double(fDensity), 'g', 6));
+    strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("pi"), QString::number(3.1415926, 'g', 6));
+    strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("l")).arg(1000);
+    return strPrefix;
+}
+
+// "name=value" pairs, blank-separated.
+Values valuesOf(const char* pszValues)
+{
+    Values values;
+    const QStringList pairs = QString::fromLatin1(pszValues).split(QLatin1Char(' '));
+    for (const QString& strPair : pairs)
+        values.insert(strPair.section(QLatin1Char('='), 0, 0), strPair.section(QLatin1Char('='), 1));
+    return values;
+}
+
 // Whether a formula assigns to a variable. The picture evaluates every request
 // in a context of its own, so a declared variable goes with it; one assigned
 // without "var" would stay for the next item's formulas.
@@ -262,11 +287,7 @@ private slots:
 
         // "name=value" pairs as typed into the boxes.
         auto add = [](const char* pszRow, int nSection, const char* pszValues, const char* pszDensity) {
-            Values values;
-            const QStringList pairs = QString::fromLatin1(pszValues).split(QLatin1Char(' '));
-            for (const QString& strPair : pairs)
-                values.insert(strPair.section(QLatin1Char('='), 0, 0), strPair.section(QLatin1Char('='), 1));
-            QTest::newRow(pszRow) << nSection << values << QString::fromLatin1(pszDensity);
+            QTest::newRow(pszRow) << nSection << valuesOf(pszValues) << QString::fromLatin1(pszDensity);
         };
         add("H 400x200x8x12 steel", 1, "H=400 B=200 tw=8 tf=12", "7850");
         add("H 1500x450x16x30 steel", 1, "H=1500 B=450 tw=16 tf=30", "7850");
@@ -300,19 +321,12 @@ private slots:
 
         const QStringList names = boxNames(section);
         QCOMPARE(QSet<QString>(values.keyBegin(), values.keyEnd()), QSet<QString>(names.begin(), names.end()));
-        QString strPrefix;
         Values stored;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             stored.insert(it.key(), QString::number(it.value().toFloat(), 'g', 6));
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            strPrefix += QStringLiteral("var %1 = %2;\n").arg(it.key(), it.value());
         const float fDensity = density.toFloat() / 1000;
-        strPrefix
-            += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("p"), QString::number(double(fDensity), 'g', 6));
-        strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("pi"), QString::number(3.1415926, 'g', 6));
-        strPrefix += QStringLiteral("var %1 = %2;\n").arg(QStringLiteral("l")).arg(1000);
         QScriptEngine engine;
-        engine.evaluate(strPrefix);
+        engine.evaluate(scriptPrefix(values, density));
         QVERIFY(!engine.hasUncaughtException());
 
         const auto formulas = CatalogueCheck::rows(
@@ -357,6 +371,158 @@ private slots:
                 QVERIFY2(!assigns(strFormula), qPrintable(strFormula));
             }
         }
+        const auto rules = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM WELDRULES"));
+        QVERIFY(!rules.isEmpty());
+        for (const auto& row : rules)
+            QVERIFY2(
+                !assigns(row.value(QStringLiteral("CONDITION"))), qPrintable(row.value(QStringLiteral("CONDITION"))));
+        for (const auto& row : CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM WELDRESULTS")))
+            QVERIFY2(!assigns(row.value(QStringLiteral("FORMULA"))), qPrintable(row.value(QStringLiteral("FORMULA"))));
+    }
+
+    void rules_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QString>("message");
+
+        auto add = [](int nSection, const char* pszValues, const char* pszMessage) {
+            QTest::addRow("item %d: %s", nSection, pszValues)
+                << nSection << valuesOf(pszValues) << QString::fromUtf8(pszMessage);
+        };
+        add(1, "H=400 B=200 tw=8 tf=12", "");
+        add(1, "H=400 B=200 tw=8 tf=199.9", "");
+        add(1, "H=400 B=200 tw=8 tf=200", "翼缘厚度tf应小于H/2");
+        add(1, "H=400 B=200 tw=199.9 tf=12", "");
+        add(1, "H=400 B=200 tw=200 tf=12", "腹板厚度tw应小于B");
+        add(1, "H=400 B=200 tw=200 tf=200", "翼缘厚度tf应小于H/2");
+        add(2, "H=600 B1=200 t1=14 B2=300 t2=20 tw=10", "");
+        add(2, "H=600 B1=200 t1=579.9 B2=300 t2=20 tw=10", "");
+        add(2, "H=600 B1=200 t1=580 B2=300 t2=20 tw=10", "翼缘厚度t1+t2应小于H");
+        add(2, "H=600 B1=200 t1=14 B2=300 t2=20 tw=199.9", "");
+        add(2, "H=600 B1=200 t1=14 B2=300 t2=20 tw=200", "腹板厚度tw应小于B1");
+        add(2, "H=600 B1=400 t1=14 B2=300 t2=20 tw=299.9", "");
+        add(2, "H=600 B1=400 t1=14 B2=300 t2=20 tw=300", "腹板厚度tw应小于B2");
+        add(3, "H=300 B=200 tw=10 tf=16", "");
+        add(3, "H=300 B=200 tw=10 tf=299.9", "");
+        add(3, "H=300 B=200 tw=10 tf=300", "翼缘厚度tf应小于H");
+        add(3, "H=300 B=200 tw=199.9 tf=16", "");
+        add(3, "H=300 B=200 tw=200 tf=16", "腹板厚度tw应小于B");
+        add(4, "H=500 B=400 tw=16 tf=20", "");
+        add(4, "H=500 B=400 tw=16 tf=249.9", "");
+        add(4, "H=500 B=400 tw=16 tf=250", "翼缘厚度tf应小于H/2");
+        add(4, "H=500 B=400 tw=199.9 tf=20", "");
+        add(4, "H=500 B=400 tw=200 tf=20", "腹板厚度tw应小于B/2");
+        add(5, "H=600 B=300 tw=12 tf=20", "");
+        add(5, "H=600 B=300 tw=299.9 tf=20", "");
+        add(5, "H=600 B=300 tw=300 tf=20", "腹板厚度tw应小于B");
+        add(5, "H=600 B=560 tw=12 tf=20", "");
+        add(5, "H=600 B=560.1 tw=12 tf=20", "翼缘宽度B应不大于H-2tf");
+        add(6, "D=100 t=49.9", "");
+        add(6, "D=100 t=50", "壁厚t应小于D/2");
+        add(6, "D=100 t=60", "壁厚t应小于D/2");
+        add(7, "D=100 t=49.9", "");
+        add(7, "D=100 t=50", "壁厚t应小于D/2");
+        add(7, "D=100 t=60", "壁厚t应小于D/2");
+        add(8, "D=0.1", "");
+        add(8, "D=99999", "");
+        add(9, "B=0.1 t=9999", "");
+        add(9, "B=99999 t=0.1", "");
+    }
+
+    // The rules as the picture's calculate checks them, in ORDER after the
+    // prefix: the first that does not hold is the answer. Sizes they let
+    // through give positive figures.
+    void rules()
+    {
+        QFETCH(int, section);
+        QFETCH(Values, values);
+        QFETCH(QString, message);
+        const QStringList names = boxNames(section);
+        QCOMPARE(QSet<QString>(values.keyBegin(), values.keyEnd()), QSet<QString>(names.begin(), names.end()));
+        QScriptEngine engine;
+        engine.evaluate(scriptPrefix(values, QStringLiteral("7850")));
+        QVERIFY(!engine.hasUncaughtException());
+        const auto rules = CatalogueCheck::rows(m_db,
+            QStringLiteral("SELECT * FROM WELDRULES WHERE SECTIONID = %1 ORDER BY \"ORDER\", rowid").arg(section));
+        QString strAnswer;
+        for (const auto& rule : rules) {
+            const QScriptValue holds = engine.evaluate(
+                QStringLiteral("!!(") + rule.value(QStringLiteral("CONDITION")) + QStringLiteral(")"));
+            QVERIFY2(!engine.hasUncaughtException(), qPrintable(rule.value(QStringLiteral("CONDITION"))));
+            if (!holds.toBool()) {
+                strAnswer = rule.value(QStringLiteral("MESSAGE"));
+                break;
+            }
+        }
+        QCOMPARE(strAnswer, message);
+        if (!message.isEmpty())
+            return;
+        const auto formulas = CatalogueCheck::rows(
+            m_db, QStringLiteral("SELECT * FROM WELDCALCINFO WHERE SECTIONID = %1").arg(section));
+        for (const char* pszColumn : { "AREA", "WEIGHTPERM", "AREAPERM" }) {
+            const double dFigure = engine.evaluate(formulas.value(0).value(QString::fromLatin1(pszColumn))).toNumber();
+            QVERIFY2(dFigure > 0, pszColumn);
+        }
+    }
+
+    // Every rule of an item speaks of its own boxes only, and says what is wrong.
+    void rulesUseTheirBoxes()
+    {
+        const QRegularExpression token(QStringLiteral("[A-Za-z_$][A-Za-z0-9_$]*"));
+        const auto rules = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM WELDRULES"));
+        for (const auto& rule : rules) {
+            const QString strCondition = rule.value(QStringLiteral("CONDITION"));
+            const QStringList names = boxNames(rule.value(QStringLiteral("SECTIONID")).toInt());
+            auto it = token.globalMatch(strCondition);
+            while (it.hasNext())
+                QVERIFY2(names.contains(it.next().captured()), qPrintable(strCondition));
+            QVERIFY(!rule.value(QStringLiteral("MESSAGE")).isEmpty());
+        }
+    }
+
+    void resultTexts_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("units");
+        const QStringList perMetre { QStringLiteral("截面面积"), QStringLiteral("单位重量"),
+            QStringLiteral("每米表面积") };
+        const QStringList perMetreUnits { QStringLiteral("cm²"), QStringLiteral("Kg/m"), QStringLiteral("m²/m") };
+        for (int nSection : { 1, 2, 3, 4, 5, 6, 9 })
+            QTest::addRow("item %d: per metre", nSection) << nSection << perMetre << perMetreUnits;
+        // A ball's figures are those of one ball.
+        for (int nSection : { 7, 8 }) {
+            QTest::addRow("item %d: per ball", nSection)
+                << nSection
+                << QStringList { QStringLiteral("截面面积"), QStringLiteral("单球重量"), QStringLiteral("单球表面积") }
+                << QStringList { QStringLiteral("cm²"), QStringLiteral("Kg"), QStringLiteral("m²") };
+        }
+    }
+
+    // Each item names its three figures once, in order, and leaves their formulas
+    // to WELDCALCINFO; every label fits the calculator's 100-pixel name label.
+    void resultTexts()
+    {
+        QFETCH(int, section);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, units);
+        const auto rows = CatalogueCheck::rows(
+            m_db, QStringLiteral("SELECT * FROM WELDRESULTS WHERE SECTIONID = %1 ORDER BY \"ORDER\"").arg(section));
+        QStringList keys, actualLabels, actualUnits;
+        const QFontMetrics metrics(QFont(QStringLiteral("微软雅黑"), 11));
+        for (const auto& row : rows) {
+            keys << row.value(QStringLiteral("RESULT"));
+            actualLabels << row.value(QStringLiteral("LABEL"));
+            actualUnits << row.value(QStringLiteral("UNIT"));
+            QCOMPARE(row.value(QStringLiteral("FORMULA")), QString());
+            const QString strShown = row.value(QStringLiteral("LABEL")) + QStringLiteral(" :");
+            QVERIFY2(metrics.horizontalAdvance(strShown) <= 100, qPrintable(strShown));
+        }
+        QCOMPARE(
+            keys, (QStringList { QStringLiteral("area"), QStringLiteral("weightPerM"), QStringLiteral("areaPerM") }));
+        QCOMPARE(actualLabels, labels);
+        QCOMPARE(actualUnits, units);
     }
 
     void boxes_data()

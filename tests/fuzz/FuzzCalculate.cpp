@@ -1,7 +1,8 @@
 // The weld calculation with its prefix on any request: lines of a density, then
 // name=value lines up to an empty line, then up to three formulas (area,
-// weight per metre, surface per metre). Every request ends within its budget
-// and answers with the empty record or one object of result texts.
+// weight per metre, surface per metre) and a rule's condition. Every request
+// ends within its budget and answers with the empty record, one object of
+// result texts, or one object holding the rule's message.
 #include "WeldCalculation.h"
 
 #include <QCoreApplication>
@@ -31,15 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     for (const char* pszKey : keys)
         formulas.insert(QString::fromLatin1(pszKey), lines.value(++nLine));
 
+    const QString strRuleMessage = QStringLiteral("规则");
+    QVector<WeldCalculation::Rule> rules;
+    if (nLine + 1 < lines.size())
+        rules.append({ lines.at(++nLine), strRuleMessage });
+
     static WeldCalculation calculation;
     calculation.setFormulas(formulas);
+    calculation.setRules(rules);
     const QJsonArray result = calculation.calculate(values, strDensity);
     if (result.size() > 1)
         __builtin_trap();
     if (!result.isEmpty()) {
         const QJsonObject object = result.first().toObject();
+        const QJsonValue invalid = object.value(WeldCalculation::invalidKey());
+        if (!invalid.isUndefined() && (object.size() != 1 || invalid.toString() != strRuleMessage))
+            __builtin_trap();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (!it.value().isString() || !formulas.contains(it.key()))
+            if (!it.value().isString() || (!formulas.contains(it.key()) && it.key() != WeldCalculation::invalidKey()))
                 __builtin_trap();
         }
     }

@@ -92,6 +92,8 @@ private slots:
     void cleanup();
     void sectionLists_data();
     void sectionLists();
+    void resultTexts_data();
+    void resultTexts();
     void subTypeList_data();
     void subTypeList();
     void relatedWeld_data();
@@ -163,6 +165,45 @@ void TestCommonImpl::sectionLists()
         QVERIFY(value.toObject().value(QStringLiteral("id")).isDouble());
         QVERIFY(value.toObject().value(QStringLiteral("imgCount")).isDouble());
     }
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void TestCommonImpl::resultTexts_data()
+{
+    QTest::addColumn<QString>("strSql");
+    QTest::addColumn<QJsonArray>("ballTexts");
+
+    auto text = [](const char* pszKey, const char* pszLabel, const char* pszUnit) {
+        return QJsonObject { { QStringLiteral("key"), QString::fromUtf8(pszKey) },
+            { QStringLiteral("label"), QString::fromUtf8(pszLabel) },
+            { QStringLiteral("unit"), QString::fromUtf8(pszUnit) } };
+    };
+    QTest::newRow("the item's rows in ORDER, NULL texts empty")
+        << "INSERT INTO WELDRESULTS VALUES (2, 'areaPerM', '单球表面积', 'm²', NULL, 3);"
+           "INSERT INTO WELDRESULTS VALUES (2, 'weightPerM', '单球重量', 'Kg', NULL, 2);"
+           "INSERT INTO WELDRESULTS VALUES (2, 'area', NULL, NULL, NULL, 1);"
+        << QJsonArray { text("area", "", ""), text("weightPerM", "单球重量", "Kg"),
+               text("areaPerM", "单球表面积", "m²") };
+    QTest::newRow("a profile's rows go nowhere")
+        << "INSERT INTO WELDRESULTS VALUES (10, 'area', '面积', 'cm²', NULL, 1);" << QJsonArray();
+    QTest::newRow("no such table: no texts, no message") << "DROP TABLE WELDRESULTS;" << QJsonArray();
+}
+
+// The labels and units of a welded item's figures come as the optional key
+// "results" of its record; records without rows carry no such key.
+void TestCommonImpl::resultTexts()
+{
+    QFETCH(QString, strSql);
+    QFETCH(QJsonArray, ballTexts);
+    writeCatalogue(QString::fromUtf8(kCatalogue) + strSql);
+    ModalBoxCatcher catcher;
+    QJsonObject ball = section(2, QStringLiteral("螺栓球"), 1, QStringLiteral("/icons/b.png"), 3);
+    if (!ballTexts.isEmpty())
+        ball.insert(QStringLiteral("results"), ballTexts);
+    QCOMPARE(json(m_pIntf->getHanJieSectionList()),
+        json(QJsonArray { section(1, QStringLiteral("H型钢"), 2, QStringLiteral("/icons/h.png"), 4), ball }));
+    for (const QJsonValue& value : m_pIntf->getXingCaiSectionList())
+        QVERIFY(!value.toObject().contains(QStringLiteral("results")));
     QCOMPARE(catcher.texts(), QStringList());
 }
 

@@ -22,7 +22,8 @@ QString programDir()
 }
 
 // Boxes A, B, C (in that typing order) over a picture, and formulas that show
-// the values, the density p and the constants pi and l.
+// the values, the density p and the constants pi and l. Rules belong to the
+// cases that test them.
 const char* const kCatalogue = R"SQL(
 INSERT INTO SECTIONTABLE VALUES (1, 0, '三块板', 1, '', 4, '/s/abc.png', NULL);
 INSERT INTO WELDMARKINFO VALUES (1, 'A', '10,10', 'N');
@@ -61,8 +62,12 @@ private slots:
     void validator_data();
     void validator();
     void keyboardWalk();
-    void tabWithoutAcceptableText_data();
-    void tabWithoutAcceptableText();
+    void openBoxIsEmpty_data();
+    void openBoxIsEmpty();
+    void pointWithoutDecimal_data();
+    void pointWithoutDecimal();
+    void oneCommitPerFinish_data();
+    void oneCommitPerFinish();
     void clicks();
     void readyReports();
     void commitRejects_data();
@@ -82,12 +87,16 @@ private slots:
     void illegalBoxNames_data();
     void illegalBoxNames();
     void repeatedBoxNames();
+    void rules_data();
+    void rules();
+    void endlessRule();
+    void figuresBeyondTheThree();
 
 private:
     void writeCatalogue(const QString& strExtraSql = QString());
     QLineEdit* editor(const QString& strName) const;
     QLabel* label(const QString& strName) const;
-    // Commits a box as its editor does when it loses the focus.
+    // Opens a box with a click and commits it as its editor does when it loses the focus.
     void commit(const QString& strName, const QString& strText);
     void commitAll();
 
@@ -159,6 +168,8 @@ QLabel* TestSectionImage::label(const QString& strName) const
 
 void TestSectionImage::commit(const QString& strName, const QString& strText)
 {
+    QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, label(strName)->geometry().center());
+    QVERIFY(editor(strName)->isVisible());
     editor(strName)->setText(strText);
     emit editor(strName)->editingFinished();
 }
@@ -216,11 +227,12 @@ void TestSectionImage::boxes()
     QCOMPARE(pLabel->alignment() == centred, bCentred);
     QCOMPARE(pEditor->alignment() == centred, bCentred);
 
-    // The first box is open with its name selected, so typing replaces it.
+    // The first box is open and empty, its name the placeholder text.
+    QCOMPARE(pEditor->placeholderText(), strName);
     QCOMPARE(pEditor->isVisible(), bEditing);
     if (bEditing) {
         QTRY_VERIFY(pEditor->hasFocus());
-        QCOMPARE(pEditor->selectedText(), strName);
+        QCOMPARE(pEditor->text(), QString());
     }
     // Right after loading nothing is committed: no result whatever the density.
     QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray()));
@@ -269,8 +281,7 @@ void TestSectionImage::keyboardWalk()
     QVERIFY(!pA->isVisible());
     QVERIFY(pB->isVisible());
     QVERIFY(pB->hasFocus());
-    QCOMPARE(pB->text(), QStringLiteral("0"));
-    QCOMPARE(pB->selectedText(), QStringLiteral("0"));
+    QCOMPARE(pB->text(), QString());
 
     // Tab moves on like Return.
     QTest::keyClicks(pB, QStringLiteral("45.5"));
@@ -280,45 +291,151 @@ void TestSectionImage::keyboardWalk()
     QVERIFY(pC->hasFocus());
     QCOMPARE(m_recorder.m_messages, QStringList());
 
-    // Return in the last box opens the first again with its value selected. The box
-    // is committed when it loses the focus and again after Return: "ready" twice.
+    // Return in the last box opens the first again with its value selected, and
+    // commits the box once: one "ready".
     QTest::keyClicks(pC, QStringLiteral("7"));
     QTest::keyClick(pC, Qt::Key_Return);
     QCOMPARE(label(QStringLiteral("C"))->text(), QStringLiteral("7"));
     QVERIFY(pA->hasFocus());
     QCOMPARE(pA->selectedText(), QStringLiteral("300"));
-    QCOMPARE(m_recorder.m_messages, (QStringList { QStringLiteral("ready"), QStringLiteral("ready") }));
+    QCOMPARE(m_recorder.m_messages, QStringList { QStringLiteral("ready") });
     QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).size(), 1);
 }
 
-void TestSectionImage::tabWithoutAcceptableText_data()
+void TestSectionImage::openBoxIsEmpty_data()
 {
-    QTest::addColumn<QString>("strTyped");
-    QTest::addColumn<bool>("bMovesOn");
-    QTest::newRow("12 and a point: opens the next box, no commit") << "12." << true;
-    QTest::newRow("empty box: stays, no commit") << "" << false;
+    QTest::addColumn<QString>("strWay");
+    QTest::addColumn<QString>("strBox");
+    QTest::newRow("first box, as loaded") << "loaded"
+                                          << "A";
+    QTest::newRow("first box, clicked into its open editor") << "click editor"
+                                                             << "A";
+    QTest::newRow("Return in the box before") << "Return"
+                                              << "B";
+    QTest::newRow("Tab in the box before") << "Tab"
+                                           << "B";
+    QTest::newRow("a click on its label") << "click label"
+                                          << "C";
 }
 
-void TestSectionImage::tabWithoutAcceptableText()
+// However a box without a value is entered, it is empty with its name as the
+// placeholder text, and what the user types is the value.
+void TestSectionImage::openBoxIsEmpty()
+{
+    QFETCH(QString, strWay);
+    QFETCH(QString, strBox);
+    m_pPicture->initSection(1);
+    QLineEdit* pA = editor(QStringLiteral("A"));
+    QTRY_VERIFY(pA->hasFocus());
+    if (strWay == QLatin1String("click editor")) {
+        QTest::mouseClick(pA, Qt::LeftButton, Qt::NoModifier, QPoint(70, 12));
+    } else if (strWay == QLatin1String("Return") || strWay == QLatin1String("Tab")) {
+        QTest::keyClicks(pA, QStringLiteral("300"));
+        QTest::keyClick(pA, strWay == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+    } else if (strWay == QLatin1String("click label")) {
+        QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, label(strBox)->geometry().center());
+    }
+    QLineEdit* pBox = editor(strBox);
+    QVERIFY(pBox->isVisible());
+    QTRY_VERIFY(pBox->hasFocus());
+    QCOMPARE(pBox->text(), QString());
+    QCOMPARE(pBox->placeholderText(), strBox);
+    // The placeholder is seen, also in a centred box with the cursor in its middle.
+    auto drawnBesideCursor = [pBox] {
+        const QImage image = pBox->grab().toImage();
+        const int nCursorX = pBox->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        int nDrawn = 0;
+        for (int x = 2; x < image.width() - 2; ++x) {
+            for (int y = 3; y < image.height() - 3; ++y)
+                nDrawn += qAbs(x - nCursorX) > 2 && qGray(image.pixel(x, y)) < 200;
+        }
+        return nDrawn;
+    };
+    QVERIFY2(drawnBesideCursor() > 0, qPrintable(strBox));
+    pBox->setPlaceholderText(QString());
+    QCOMPARE(drawnBesideCursor(), 0);
+    QTest::keyClicks(pBox, QStringLiteral("400"));
+    QCOMPARE(pBox->text(), QStringLiteral("400"));
+    QTest::keyClick(pBox, Qt::Key_Return);
+    QCOMPARE(label(strBox)->text(), QStringLiteral("400"));
+}
+
+void TestSectionImage::pointWithoutDecimal_data()
+{
+    QTest::addColumn<QString>("strTyped");
+    QTest::addColumn<int>("nKey");
+    QTest::addColumn<QString>("strCommitted");
+    QTest::addColumn<bool>("bMovesOn");
+    QTest::newRow("12. and Tab: 12, on to the next box") << "12." << int(Qt::Key_Tab) << "12" << true;
+    QTest::newRow("12. and Return: 12, on to the next box") << "12." << int(Qt::Key_Return) << "12" << true;
+    QTest::newRow("1234. and Return: 1234") << "1234." << int(Qt::Key_Return) << "1234" << true;
+    QTest::newRow("12.5 and Tab: 12.5") << "12.5" << int(Qt::Key_Tab) << "12.5" << true;
+    QTest::newRow("empty box and Tab: stays, no commit") << "" << int(Qt::Key_Tab) << "A" << false;
+    QTest::newRow("a point alone and Return: stays, no commit") << "." << int(Qt::Key_Return) << "A" << false;
+}
+
+void TestSectionImage::pointWithoutDecimal()
 {
     QFETCH(QString, strTyped);
+    QFETCH(int, nKey);
+    QFETCH(QString, strCommitted);
     QFETCH(bool, bMovesOn);
     m_pPicture->initSection(1);
     QLineEdit* pA = editor(QStringLiteral("A"));
     QTRY_VERIFY(pA->hasFocus());
-    pA->clear();
     QTest::keyClicks(pA, strTyped);
-    QTest::keyClick(pA, Qt::Key_Tab);
-
-    QCOMPARE(label(QStringLiteral("A"))->text(), QStringLiteral("A"));
-    QCOMPARE(editor(QStringLiteral("B"))->isVisible(), bMovesOn);
+    QTest::keyClick(pA, Qt::Key(nKey));
+    QCOMPARE(label(QStringLiteral("A"))->text(), strCommitted);
+    QCOMPARE(pA->isVisible(), !bMovesOn);
     QCOMPARE(editor(QStringLiteral("B"))->hasFocus(), bMovesOn);
-    // The uncommitted box stays open until a click on the picture hides it, still uncommitted.
-    QVERIFY(pA->isVisible());
-    QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 280));
-    QVERIFY(!pA->isVisible());
-    QCOMPARE(label(QStringLiteral("A"))->text(), QStringLiteral("A"));
-    QCOMPARE(m_pPicture->calculate(QStringLiteral("7850")).size(), 0);
+    commit(QStringLiteral("B"), QStringLiteral("1"));
+    commit(QStringLiteral("C"), QStringLiteral("1"));
+    // The committed value is the one calculated with: A * B / C.
+    const QJsonArray result = m_pPicture->calculate(QStringLiteral("7850"));
+    QCOMPARE(result.size(), bMovesOn ? 1 : 0);
+    if (bMovesOn)
+        QCOMPARE(result.first().toObject().value(QStringLiteral("area")).toString(), strCommitted);
+}
+
+void TestSectionImage::oneCommitPerFinish_data()
+{
+    QTest::addColumn<int>("nSectionID");
+    QTest::addColumn<QString>("strFinish");
+    QTest::newRow("last of three boxes, Return") << 1 << "Return";
+    QTest::newRow("last of three boxes, Tab") << 1 << "Tab";
+    QTest::newRow("last of three boxes, click outside") << 1 << "click";
+    QTest::newRow("last of three boxes, Return after 12.") << 1 << "Return 12.";
+    QTest::newRow("the one box, Return") << 2 << "Return";
+    QTest::newRow("the one box, Tab") << 2 << "Tab";
+    QTest::newRow("the one box, click outside") << 2 << "click";
+}
+
+// Finishing the box that completes the item commits it once: one "ready", so
+// one calculation.
+void TestSectionImage::oneCommitPerFinish()
+{
+    QFETCH(int, nSectionID);
+    QFETCH(QString, strFinish);
+    m_pPicture->initSection(nSectionID);
+    QString strLast = QStringLiteral("X");
+    if (nSectionID == 1) {
+        commit(QStringLiteral("A"), QStringLiteral("300"));
+        commit(QStringLiteral("B"), QStringLiteral("45.5"));
+        strLast = QStringLiteral("C");
+        QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, label(strLast)->geometry().center());
+    }
+    QLineEdit* pLast = editor(strLast);
+    QTRY_VERIFY(pLast->hasFocus());
+    QCOMPARE(m_recorder.m_messages, QStringList());
+    QTest::keyClicks(pLast, strFinish.endsWith(QLatin1String("12.")) ? QStringLiteral("12.") : QStringLiteral("7"));
+    if (strFinish.startsWith(QLatin1String("Return")))
+        QTest::keyClick(pLast, Qt::Key_Return);
+    else if (strFinish == QLatin1String("Tab"))
+        QTest::keyClick(pLast, Qt::Key_Tab);
+    else
+        QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 280));
+    QCOMPARE(m_recorder.m_messages, QStringList { QStringLiteral("ready") });
+    QVERIFY(!pLast->isVisible());
 }
 
 void TestSectionImage::clicks()
@@ -331,11 +448,11 @@ void TestSectionImage::clicks()
     QLineEdit* pB = editor(QStringLiteral("B"));
     QVERIFY(pB->isVisible());
     QVERIFY(pB->hasFocus());
-    QCOMPARE(pB->selectedText(), QStringLiteral("0"));
+    QCOMPARE(pB->text(), QString());
     QVERIFY(!editor(QStringLiteral("A"))->isVisible());
+    QCOMPARE(label(QStringLiteral("A"))->text(), QStringLiteral("A"));
 
-    // "12." is not acceptable yet, but a click outside every box commits the focused box.
-    pB->clear();
+    // A click outside every box commits the focused box.
     QTest::keyClicks(pB, QStringLiteral("12."));
     QTest::mouseClick(m_pPicture, Qt::LeftButton, Qt::NoModifier, QPoint(200, 280));
     QCOMPARE(label(QStringLiteral("B"))->text(), QStringLiteral("12"));
@@ -659,6 +776,91 @@ void TestSectionImage::repeatedBoxNames()
     QCOMPARE(m_pPicture->findChildren<QLabel*>().size(), 1);
     m_pPicture->initSection(3);
     QCOMPARE(m_pPicture->findChildren<QWidget*>().size(), 0);
+}
+
+void TestSectionImage::rules_data()
+{
+    QTest::addColumn<QString>("strRulesSql");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("strInvalid");
+
+    // Sizes of A, B and C, and the message answered (none: the figures).
+    auto add = [](const char* pszRow, const char* pszRulesSql, const char* pszSizes, const char* pszInvalid) {
+        QTest::newRow(pszRow) << QString::fromUtf8(pszRulesSql) << QString::fromLatin1(pszSizes).split(QLatin1Char(' '))
+                              << QString::fromUtf8(pszInvalid);
+    };
+    const char* const pszTwoRules = "INSERT INTO WELDRULES VALUES (1, 'A > B', 'A应大于B', 1);"
+                                    "INSERT INTO WELDRULES VALUES (1, 'C < 10', 'C应小于10', 2);";
+    add("every rule holds: the figures", pszTwoRules, "300 45.5 7", "");
+    add("just inside both limits", pszTwoRules, "45.6 45.5 9.9", "");
+    add("the first broken", pszTwoRules, "40 45.5 7", "A应大于B");
+    add("at the first's limit: broken", pszTwoRules, "45.5 45.5 7", "A应大于B");
+    add("at the second's limit: broken", pszTwoRules, "300 45.5 10", "C应小于10");
+    add("both broken: the first in ORDER, not in row order",
+        "INSERT INTO WELDRULES VALUES (1, 'C < 10', 'C应小于10', 2);"
+        "INSERT INTO WELDRULES VALUES (1, 'A > B', 'A应大于B', 1);",
+        "40 45.5 12", "A应大于B");
+    add("a condition that raises an exception does not hold",
+        "INSERT INTO WELDRULES VALUES (1, 'nosuch > 1', '无法检查', 1);", "300 45.5 7", "无法检查");
+    add("another item's rule does not apply", "INSERT INTO WELDRULES VALUES (2, 'false', '别的', 1);", "300 45.5 7",
+        "");
+}
+
+// The rules of the item are checked before its figures: the first that does
+// not hold answers with its message instead of every figure.
+void TestSectionImage::rules()
+{
+    QFETCH(QString, strRulesSql);
+    QFETCH(QStringList, values);
+    QFETCH(QString, strInvalid);
+    writeCatalogue(strRulesSql);
+    ModalBoxCatcher catcher;
+    m_pPicture->initSection(1);
+    commit(QStringLiteral("A"), values.at(0));
+    commit(QStringLiteral("B"), values.at(1));
+    commit(QStringLiteral("C"), values.at(2));
+    const QJsonArray result = m_pPicture->calculate(QStringLiteral("7850"));
+    QCOMPARE(result.size(), 1);
+    const QJsonObject object = result.first().toObject();
+    if (strInvalid.isEmpty()) {
+        QCOMPARE(object.keys(),
+            (QStringList { QStringLiteral("area"), QStringLiteral("areaPerM"), QStringLiteral("weightPerM") }));
+    } else {
+        QCOMPARE(json(result), json(QJsonArray { QJsonObject { { QStringLiteral("invalid"), strInvalid } } }));
+    }
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+// A condition that never ends is stopped within the request's budget: no answer.
+void TestSectionImage::endlessRule()
+{
+    writeCatalogue(
+        QStringLiteral("INSERT INTO WELDCALCINFO VALUES (2, 'X', '', '');"
+                       "INSERT INTO WELDRULES VALUES (2, 'X > 0 && (function () { for (;;) {} })()', '慢', 1);"));
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))), json(QJsonArray()));
+}
+
+// Figures of keys of their own come with their formulas from WELDRESULTS; the
+// three keep WELDCALCINFO's, and the rules hold them all back.
+void TestSectionImage::figuresBeyondTheThree()
+{
+    writeCatalogue(QStringLiteral("INSERT INTO WELDCALCINFO VALUES (2, 'X', '', '');"
+                                  "INSERT INTO WELDRESULTS VALUES (2, 'area', '面积', 'cm²', 'X * 100', 1);"
+                                  "INSERT INTO WELDRESULTS VALUES (2, 'Ix', '惯性矩', 'cm⁴', 'X * X * X / 12', 2);"
+                                  "INSERT INTO WELDRESULTS VALUES (2, 'Iy', '惯性矩', 'cm⁴', NULL, 3);"
+                                  "INSERT INTO WELDRULES VALUES (2, 'X < 5', 'X应小于5', 1);"));
+    ModalBoxCatcher catcher;
+    m_pPicture->initSection(2);
+    commit(QStringLiteral("X"), QStringLiteral("2"));
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))),
+        json(QJsonArray { QJsonObject {
+            { QStringLiteral("area"), QStringLiteral("2") }, { QStringLiteral("Ix"), QStringLiteral("0.667") } } }));
+    commit(QStringLiteral("X"), QStringLiteral("5"));
+    QCOMPARE(json(m_pPicture->calculate(QStringLiteral("7850"))),
+        json(QJsonArray { QJsonObject { { QStringLiteral("invalid"), QStringLiteral("X应小于5") } } }));
+    QCOMPARE(catcher.texts(), QStringList());
 }
 
 TESSALY_STAGED_TEST_MAIN(TestSectionImage)

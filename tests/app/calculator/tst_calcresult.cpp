@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QValidator>
 
+Q_DECLARE_METATYPE(WeldResultText)
+
 namespace {
 
 QJsonArray resultOf(const QJsonObject& object)
@@ -46,10 +48,15 @@ private slots:
     void densityMenu();
     void densityEditing();
     void densityMenuPlacement();
+    void typedDensities_data();
+    void typedDensities();
     void requests_data();
     void requests();
     void showCalcResult_data();
     void showCalcResult();
+    void invalidSizes();
+    void resultTexts_data();
+    void resultTexts();
     void copyButton();
     void resultBoxesTakeNoMouse();
     void relay_data();
@@ -62,7 +69,23 @@ private:
     QWidget* m_pWindow = nullptr;
     VelSMCalcResultWidget* m_pPanel = nullptr;
     VelDensityComboBox* combo() const { return m_pPanel->densityRow()->comboBox(); }
+    void typeDensity(const QString& strDensity);
 };
+
+const QString kUsage = QStringLiteral("使用说明：请在左图输入所需尺寸(单位mm)，再点击【计算并查看结果】");
+const QString kUsageStyle = QStringLiteral("color: #666666; background: transparent");
+const QString kMessageStyle = QStringLiteral("color: #FF0000; background: transparent");
+
+void TestCalcResult::typeDensity(const QString& strDensity)
+{
+    VelSMLineEdit* pEdit = combo()->lineEdit();
+    QTest::mouseClick(pEdit, Qt::LeftButton);
+    QTRY_VERIFY(pEdit->hasFocus());
+    pEdit->selectAll();
+    if (strDensity.isEmpty())
+        QTest::keyClick(pEdit, Qt::Key_Delete);
+    QTest::keyClicks(pEdit, strDensity);
+}
 
 void TestCalcResult::init()
 {
@@ -137,13 +160,93 @@ void TestCalcResult::densityEditing()
     QCOMPARE(editChange.count(), 0);
     QCOMPARE(requests.count(), 0);
 
-    // Return asks for a result with the text unchanged, whatever it holds.
+    // Return asks for a result; a density with decimals could get none and
+    // gets the reason instead.
     QTest::keyClick(pEdit, Qt::Key_Return);
     QCOMPARE(editChange.count(), 1);
     QCOMPARE(itemChange.count(), 0);
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(m_pPanel->usageNote()->text(), QStringLiteral("理论比重应为整数Kg/m³，如7850，或g/cm³值，如7.85"));
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, QStringLiteral("7850"));
+    QTest::keyClick(pEdit, Qt::Key_Return);
     QCOMPARE(requests.count(), 1);
-    QCOMPARE(requests.first().first().toString(), QStringLiteral("7850.5"));
-    QVERIFY(m_pPanel->titleRow()->calcButton()->isEnabled());
+    QCOMPARE(requests.first().first().toString(), QStringLiteral("7850"));
+}
+
+void TestCalcResult::typedDensities_data()
+{
+    QTest::addColumn<QString>("strTyped");
+    QTest::addColumn<QString>("strRequested");
+    QTest::addColumn<QString>("strProblem");
+
+    const QString strNoNumber = QStringLiteral("理论比重应为数字，如7850(Kg/m³)或7.85(g/cm³)");
+    const QString strNoWhole = QStringLiteral("理论比重应为整数Kg/m³，如7850，或g/cm³值，如7.85");
+    const QString strNotPositive = QStringLiteral("理论比重应大于0");
+    QTest::newRow("kg/m³ as it is") << "7850"
+                                    << "7850" << QString();
+    QTest::newRow("blanks around it go") << " 2700 "
+                                         << "2700" << QString();
+    QTest::newRow("7.85 is g/cm³: 7850") << "7.85"
+                                         << "7850" << QString();
+    QTest::newRow("2.7 g/cm³: 2700") << "2.7"
+                                     << "2700" << QString();
+    QTest::newRow("8.9 g/cm³: 8900") << "8.9"
+                                     << "8900" << QString();
+    QTest::newRow("just below 100: g/cm³") << "99.999"
+                                           << "99999" << QString();
+    QTest::newRow("100 is kg/m³") << "100"
+                                  << "100" << QString();
+    QTest::newRow("1234567 kg/m³") << "1234567"
+                                   << "1234567" << QString();
+    QTest::newRow("zero") << "0" << QString() << strNotPositive;
+    QTest::newRow("negative kg/m³") << "-7850" << QString() << strNotPositive;
+    QTest::newRow("negative g/cm³") << "-7.85" << QString() << strNotPositive;
+    QTest::newRow("letters") << "abc" << QString() << strNoNumber;
+    QTest::newRow("a number with letters") << "78x0" << QString() << strNoNumber;
+    QTest::newRow("empty") << "" << QString() << QStringLiteral("请输入理论比重，如7850(Kg/m³)或7.85(g/cm³)");
+    QTest::newRow("kg/m³ with decimals") << "7850.5" << QString() << strNoWhole;
+    QTest::newRow("g/cm³ finer than kg/m³") << "7.8505" << QString() << strNoWhole;
+    QTest::newRow("beyond a whole number's range") << "3000000000" << QString() << QStringLiteral("理论比重过大");
+}
+
+// A typed density below 100 is the g/cm³ of the table remarks: the box shows
+// it in kg/m³ and the request carries that. One that cannot be used says why
+// in the usage note, in red, and empties the figures.
+void TestCalcResult::typedDensities()
+{
+    QFETCH(QString, strTyped);
+    QFETCH(QString, strRequested);
+    QFETCH(QString, strProblem);
+    emit m_pPanel->sigResultParamReady();
+    m_pPanel->showCalcResult(resultOf({ { QStringLiteral("area"), QStringLiteral("1") },
+        { QStringLiteral("weightPerM"), QStringLiteral("2") }, { QStringLiteral("areaPerM"), QStringLiteral("3") } }));
+    QSignalSpy requests(m_pPanel, &VelSMCalcResultWidget::sigCalcResult);
+    typeDensity(strTyped);
+    QTest::keyClick(combo()->lineEdit(), Qt::Key_Return);
+    if (strProblem.isEmpty()) {
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.first().first().toString(), strRequested);
+        QCOMPARE(combo()->lineEdit()->text(), strRequested);
+        QCOMPARE(m_pPanel->usageNote()->text(), kUsage);
+        QCOMPARE(m_pPanel->usageNote()->styleSheet(), kUsageStyle);
+        return;
+    }
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(combo()->lineEdit()->text(), strTyped);
+    QCOMPARE(m_pPanel->usageNote()->text(), strProblem);
+    QCOMPARE(m_pPanel->usageNote()->styleSheet(), kMessageStyle);
+    QCOMPARE(boxTexts(*m_pPanel), (QStringList { QString(), QString(), QString() }));
+
+    // The calculate button says the same; the next usable density puts the note back.
+    QTest::mouseClick(m_pPanel->titleRow()->calcButton(), Qt::LeftButton);
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(m_pPanel->usageNote()->text(), strProblem);
+    combo()->menu()->actions().at(0)->trigger();
+    QCOMPARE(requests.count(), 1);
+    m_pPanel->showCalcResult(resultOf({ { QStringLiteral("area"), QStringLiteral("1") } }));
+    QCOMPARE(m_pPanel->usageNote()->text(), kUsage);
+    QCOMPARE(m_pPanel->usageNote()->styleSheet(), kUsageStyle);
 }
 
 void TestCalcResult::densityMenuPlacement()
@@ -173,11 +276,19 @@ void TestCalcResult::requests_data()
     QTest::addColumn<int>("nRequests");
     QTest::addColumn<bool>("bButtonEnabled");
 
+    // The button looks enabled exactly when every box holds a value, except
+    // right after a click on it.
     QTest::newRow("ready: enabled, request at once") << "ready" << 1 << true;
     QTest::newRow("ready twice: two requests") << "ready,ready" << 2 << true;
-    QTest::newRow("density chosen: enabled, request") << "menu" << 1 << true;
+    QTest::newRow("density chosen, boxes empty: request, still disabled") << "menu" << 1 << false;
+    QTest::newRow("density chosen after ready: enabled") << "ready,menu" << 2 << true;
     QTest::newRow("click after ready: request, disabled") << "ready,click" << 2 << false;
+    QTest::newRow("density chosen after the click: enabled again") << "ready,click,menu" << 3 << true;
     QTest::newRow("ready after click: enabled again") << "ready,click,ready" << 3 << true;
+    QTest::newRow("another item loaded: disabled") << "ready,item" << 1 << false;
+    QTest::newRow("another item, then a density: disabled") << "ready,item,menu" << 2 << false;
+    QTest::newRow("another item, then Return in the density: disabled") << "ready,item,return" << 2 << false;
+    QTest::newRow("another item filled: enabled") << "ready,item,ready" << 2 << true;
 }
 
 void TestCalcResult::requests()
@@ -193,6 +304,10 @@ void TestCalcResult::requests()
             emit m_pPanel->sigResultParamReady();
         else if (strStep == QLatin1String("menu"))
             combo()->menu()->actions().at(0)->trigger();
+        else if (strStep == QLatin1String("return"))
+            QTest::keyClick(combo()->lineEdit(), Qt::Key_Return);
+        else if (strStep == QLatin1String("item"))
+            m_pPanel->slotClearALLResultItem();
         else
             QTest::mouseClick(pButton, Qt::LeftButton);
     }
@@ -236,6 +351,95 @@ void TestCalcResult::showCalcResult()
     m_pPanel->showCalcResult(resultOf({ { QStringLiteral("area"), QStringLiteral("1") } }));
     m_pPanel->slotClearALLResultItem();
     QCOMPARE(boxTexts(*m_pPanel), (QStringList { QString(), QString(), QString() }));
+}
+
+// An answer of broken sizes empties the figures and says why in red, until
+// the next answer with figures.
+void TestCalcResult::invalidSizes()
+{
+    const QJsonArray figures = resultOf(
+        { { QStringLiteral("area"), QStringLiteral("75.4") }, { QStringLiteral("weightPerM"), QStringLiteral("59.19") },
+            { QStringLiteral("areaPerM"), QStringLiteral("0.314") } });
+    m_pPanel->showCalcResult(figures);
+    m_pPanel->showCalcResult(resultOf({ { QStringLiteral("invalid"), QStringLiteral("壁厚t应小于D/2") } }));
+    QCOMPARE(boxTexts(*m_pPanel), (QStringList { QString(), QString(), QString() }));
+    QCOMPARE(m_pPanel->usageNote()->text(), QStringLiteral("壁厚t应小于D/2"));
+    QCOMPARE(m_pPanel->usageNote()->styleSheet(), kMessageStyle);
+    QImage image(m_pPanel->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    m_pPanel->render(&image);
+    int nRed = 0;
+    for (int x = 0; x < 455; ++x) {
+        for (int y = 324; y < 339; ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            nRed += pixel.red() > 200 && pixel.green() < 100 && pixel.blue() < 100;
+        }
+    }
+    QVERIFY(nRed > 20);
+
+    // An empty answer (a box not filled) is no reason: the usage note again.
+    m_pPanel->showCalcResult(QJsonArray());
+    QCOMPARE(m_pPanel->usageNote()->text(), kUsage);
+    m_pPanel->showCalcResult(resultOf({ { QStringLiteral("invalid"), QStringLiteral("壁厚t应小于D/2") } }));
+    m_pPanel->showCalcResult(figures);
+    QCOMPARE(boxTexts(*m_pPanel),
+        (QStringList { QStringLiteral("  75.4"), QStringLiteral("  59.19"), QStringLiteral("  0.314") }));
+    QCOMPARE(m_pPanel->usageNote()->text(), kUsage);
+    QCOMPARE(m_pPanel->usageNote()->styleSheet(), kUsageStyle);
+
+    // Another item loaded: no message.
+    m_pPanel->showCalcResult(resultOf({ { QStringLiteral("invalid"), QStringLiteral("壁厚t应小于D/2") } }));
+    m_pPanel->slotClearALLResultItem();
+    QCOMPARE(m_pPanel->usageNote()->text(), kUsage);
+}
+
+void TestCalcResult::resultTexts_data()
+{
+    QTest::addColumn<QList<WeldResultText>>("texts");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("units");
+
+    const QStringList ownNames { QStringLiteral("截面面积 :"), QStringLiteral("单位重量 :"),
+        QStringLiteral("每米表面积 :") };
+    const QStringList ownUnits { QStringLiteral("cm<sup>2</sup>"), QStringLiteral("Kg/m"),
+        QStringLiteral("m<sup>2</sup>/m") };
+    auto text = [](const char* pszKey, const char* pszLabel, const char* pszUnit) {
+        return WeldResultText { QString::fromUtf8(pszKey), QString::fromUtf8(pszLabel), QString::fromUtf8(pszUnit) };
+    };
+    QTest::newRow("none: the rows' own") << QList<WeldResultText>() << ownNames << ownUnits;
+    QTest::newRow("a ball: per ball, in any order")
+        << QList<WeldResultText> { text("areaPerM", "单球表面积", "m²"), text("weightPerM", "单球重量", "Kg"),
+               text("area", "截面面积", "cm²") }
+        << QStringList { QStringLiteral("截面面积 :"), QStringLiteral("单球重量 :"), QStringLiteral("单球表面积 :") }
+        << QStringList { QStringLiteral("cm<sup>2</sup>"), QStringLiteral("Kg"), QStringLiteral("m<sup>2</sup>") };
+    QTest::newRow("empty texts and unknown keys keep the rows' own")
+        << QList<WeldResultText> { text("weightPerM", "", "Kg"), text("areaPerM", "外表面积", ""),
+               text("Ix", "惯性矩", "cm⁴") }
+        << QStringList { QStringLiteral("截面面积 :"), QStringLiteral("单位重量 :"), QStringLiteral("外表面积 :") }
+        << QStringList { QStringLiteral("cm<sup>2</sup>"), QStringLiteral("Kg"), QStringLiteral("m<sup>2</sup>/m") };
+    QTest::newRow("superscripts raised, markup shown as text")
+        << QList<WeldResultText> { text("area", "面积", "cm⁴⁶"), text("weightPerM", "重量", "<b>kg</b>"),
+               text("areaPerM", "比表面", "m²·kg⁻¹") }
+        << QStringList { QStringLiteral("面积 :"), QStringLiteral("重量 :"), QStringLiteral("比表面 :") }
+        << QStringList { QStringLiteral("cm<sup>46</sup>"), QStringLiteral("&lt;b&gt;kg&lt;/b&gt;"),
+               QStringLiteral("m<sup>2</sup>·kg<sup>-1</sup>") };
+}
+
+// Labels and units per item as the catalogue states them; choosing an item
+// without them gives the rows their own texts back.
+void TestCalcResult::resultTexts()
+{
+    QFETCH(QList<WeldResultText>, texts);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, units);
+    m_pPanel->setResultTexts({ WeldResultText { QStringLiteral("area"), QStringLiteral("旧"), QStringLiteral("旧") } });
+    m_pPanel->setResultTexts(texts);
+    QCOMPARE((QStringList { m_pPanel->areaRow()->nameLabel()->text(), m_pPanel->weightRow()->nameLabel()->text(),
+                 m_pPanel->surfaceRow()->nameLabel()->text() }),
+        names);
+    QCOMPARE((QStringList { m_pPanel->areaRow()->unitLabel()->text(), m_pPanel->weightRow()->unitLabel()->text(),
+                 m_pPanel->surfaceRow()->unitLabel()->text() }),
+        units);
 }
 
 void TestCalcResult::copyButton()

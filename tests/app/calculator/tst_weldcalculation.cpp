@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 
 namespace {
 
@@ -59,13 +60,25 @@ private slots:
     void cleanup();
     void weldedHBeam();
     void densityWithDecimalClearsFigures();
+    void densityInGramsPerCm3();
+    void everyItemTyped_data();
+    void everyItemTyped();
+    void impossibleSizes();
+    void buttonAfterAnotherItem_data();
+    void buttonAfterAnotherItem();
+    void labelsPerItem_data();
+    void labelsPerItem();
     void fullWidthInput_data();
     void fullWidthInput();
 
 private:
     QLineEdit* editor(const QString& strName) const;
+    QLineEdit* focusedEditor() const;
     void chooseWelded(const QString& strName);
     void typeHBeam();
+    // Types each value into the box that is open, as a new user does, moving on with nKey.
+    void typeBoxes(const QStringList& values, Qt::Key nKey);
+    QStringList figures() const;
 
     VelSMCentralWidget* m_pCentral = nullptr;
     VelSMCentralBottomWidget* m_pBottom = nullptr;
@@ -111,6 +124,34 @@ QLineEdit* TestWeldCalculation::editor(const QString& strName) const
             return pEditor;
     }
     return nullptr;
+}
+
+QLineEdit* TestWeldCalculation::focusedEditor() const
+{
+    for (QLineEdit* pEditor : m_pPicture->findChildren<QLineEdit*>()) {
+        if (pEditor->hasFocus())
+            return pEditor;
+    }
+    return nullptr;
+}
+
+void TestWeldCalculation::typeBoxes(const QStringList& values, Qt::Key nKey)
+{
+    for (const QString& strValue : values) {
+        QTRY_VERIFY(focusedEditor());
+        QLineEdit* pEditor = focusedEditor();
+        QVERIFY(pEditor->isVisible());
+        QCOMPARE(pEditor->text(), QString());
+        QCOMPARE(pEditor->placeholderText(), pEditor->toolTip());
+        QTest::keyClicks(pEditor, strValue);
+        QTest::keyClick(pEditor, nKey);
+    }
+}
+
+QStringList TestWeldCalculation::figures() const
+{
+    return { m_pCalculator->areaRow()->valueEdit()->text(), m_pCalculator->weightRow()->valueEdit()->text(),
+        m_pCalculator->surfaceRow()->valueEdit()->text() };
 }
 
 void TestWeldCalculation::chooseWelded(const QString& strName)
@@ -204,15 +245,177 @@ void TestWeldCalculation::densityWithDecimalClearsFigures()
     // Typing alone changes nothing yet.
     QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  61.293"));
     QTest::keyClick(pDensity, Qt::Key_Return);
-    // No answer for a density with decimals: no steel figures beside it.
+    // No answer for a density with decimals: no steel figures beside it, and the reason.
     QCOMPARE(m_pCalculator->areaRow()->valueEdit()->text(), QString());
     QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QString());
     QCOMPARE(m_pCalculator->surfaceRow()->valueEdit()->text(), QString());
+    QCOMPARE(m_pCalculator->usageNote()->text(), QStringLiteral("理论比重应为整数Kg/m³，如7850，或g/cm³值，如7.85"));
 
     pDensity->selectAll();
     QTest::keyClicks(pDensity, QStringLiteral("2700"));
     QTest::keyClick(pDensity, Qt::Key_Return);
     QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  21.082"));
+    QCOMPARE(m_pCalculator->usageNote()->text(),
+        QStringLiteral("使用说明：请在左图输入所需尺寸(单位mm)，再点击【计算并查看结果】"));
+}
+
+void TestWeldCalculation::densityInGramsPerCm3()
+{
+    chooseWelded(QStringLiteral("H型钢"));
+    typeHBeam();
+    VelSMLineEdit* pDensity = m_pCalculator->densityRow()->comboBox()->lineEdit();
+    QTest::mouseClick(pDensity, Qt::LeftButton);
+    QTRY_VERIFY(pDensity->hasFocus());
+    pDensity->selectAll();
+    QTest::keyClicks(pDensity, QStringLiteral("2.7"));
+    QTest::keyClick(pDensity, Qt::Key_Return);
+    QCOMPARE(pDensity->text(), QStringLiteral("2700"));
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  21.082"));
+    // Also as an input method types it.
+    pDensity->selectAll();
+    InputMethod::commit(pDensity, QStringLiteral("７．８５"));
+    QTest::keyClick(pDensity, Qt::Key_Return);
+    QCOMPARE(pDensity->text(), QStringLiteral("7850"));
+    QCOMPARE(m_pCalculator->weightRow()->valueEdit()->text(), QStringLiteral("  61.293"));
+}
+
+void TestWeldCalculation::everyItemTyped_data()
+{
+    QTest::addColumn<QString>("strItem");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("nKey");
+    QTest::addColumn<QString>("strArea");
+
+    auto add = [](const char* pszItem, const char* pszValues, Qt::Key nKey, const char* pszArea) {
+        const QString strItem = QString::fromUtf8(pszItem);
+        QTest::addRow("%s, %s", pszItem, nKey == Qt::Key_Tab ? "Tab" : "Return")
+            << strItem << QString::fromLatin1(pszValues).split(QLatin1Char(' ')) << int(nKey)
+            << QString::fromLatin1(pszArea);
+    };
+    // Areas worked out by hand from the dimensions (pi as 3.14159).
+    add("H型钢", "400 200 8 12", Qt::Key_Return, "78.08");
+    add("H型钢", "400 200 8 12.", Qt::Key_Tab, "78.08");
+    add("不对称H", "600 200 14 300 20 10", Qt::Key_Tab, "144.6");
+    add("T型钢", "300 200 10 16", Qt::Key_Return, "60.4");
+    add("箱形", "500 400 16 20", Qt::Key_Tab, "307.2");
+    add("十字形", "600 300 12 20", Qt::Key_Return, "372.96");
+    add("圆管", "219 6", Qt::Key_Tab, "40.15");
+    add("焊接球", "300 10", Qt::Key_Return, "91.106");
+    add("螺栓球", "100", Qt::Key_Return, "78.54");
+    add("螺栓球", "100.", Qt::Key_Tab, "78.54");
+    add("钢板", "1000 20", Qt::Key_Tab, "200");
+}
+
+// Every box of every welded item takes the number typed into it at the first
+// try, moving on with Return or Tab; the last one gives one calculation.
+void TestWeldCalculation::everyItemTyped()
+{
+    QFETCH(QString, strItem);
+    QFETCH(QStringList, values);
+    QFETCH(int, nKey);
+    QFETCH(QString, strArea);
+    ModalBoxCatcher catcher;
+    chooseWelded(strItem);
+    QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), values.size());
+    QVERIFY(!m_pCalculator->titleRow()->calcButton()->isEnabled());
+    QSignalSpy requests(m_pCalculator, &VelSMCalcResultWidget::sigCalcResult);
+    typeBoxes(values.mid(0, values.size() - 1), Qt::Key(nKey));
+    QCOMPARE(requests.count(), 0);
+    QVERIFY(!m_pCalculator->titleRow()->calcButton()->isEnabled());
+    typeBoxes(values.mid(values.size() - 1), Qt::Key(nKey));
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(m_pCalculator->areaRow()->valueEdit()->text(), QStringLiteral("  ") + strArea);
+    QVERIFY(shown(m_pCalculator->weightRow()) > 0);
+    QVERIFY(shown(m_pCalculator->surfaceRow()) > 0);
+    QVERIFY(m_pCalculator->titleRow()->calcButton()->isEnabled());
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+// Sizes that cannot be made give no figures but the item's rule in red, until
+// sizes that can.
+void TestWeldCalculation::impossibleSizes()
+{
+    chooseWelded(QStringLiteral("圆管"));
+    typeBoxes({ QStringLiteral("100"), QStringLiteral("60") }, Qt::Key_Return);
+    QCOMPARE(figures(), (QStringList { QString(), QString(), QString() }));
+    QCOMPARE(m_pCalculator->usageNote()->text(), QStringLiteral("壁厚t应小于D/2"));
+    QCOMPARE(m_pCalculator->usageNote()->styleSheet(), QStringLiteral("color: #FF0000; background: transparent"));
+    // Return has opened D again; on to t, which gets a possible thickness.
+    QTest::keyClick(focusedEditor(), Qt::Key_Return);
+    QTRY_COMPARE(focusedEditor()->toolTip(), QStringLiteral("t"));
+    QTest::keyClicks(focusedEditor(), QStringLiteral("5"));
+    QTest::keyClick(focusedEditor(), Qt::Key_Return);
+    QCOMPARE(m_pCalculator->areaRow()->valueEdit()->text(), QStringLiteral("  14.923"));
+    QCOMPARE(m_pCalculator->usageNote()->styleSheet(), QStringLiteral("color: #666666; background: transparent"));
+}
+
+void TestWeldCalculation::buttonAfterAnotherItem_data()
+{
+    QTest::addColumn<bool>("bByLink");
+    QTest::newRow("another welded item chosen") << false;
+    QTest::newRow("the no-data hint's link followed") << true;
+}
+
+// The calculate button looks enabled exactly when every box holds a value:
+// not after another item is loaded, also not after a density change.
+void TestWeldCalculation::buttonAfterAnotherItem()
+{
+    QFETCH(bool, bByLink);
+    chooseWelded(QStringLiteral("H型钢"));
+    typeHBeam();
+    VelSMCustomButton* pButton = m_pCalculator->titleRow()->calcButton();
+    QVERIFY(pButton->isEnabled());
+    if (bByLink) {
+        // A profile whose table has no such size points to its welded item.
+        QTest::mouseClick(
+            m_pCentral->operateWidget()->xingCaiScroller()->buttonList()->buttons().first()->icon(), Qt::LeftButton);
+        emit m_pBottom->findChild<VelSMDataViewWidget*>()->sigJumpToCheckHanjieItemByID(3);
+    } else {
+        chooseWelded(QStringLiteral("T型钢"));
+    }
+    QVERIFY(!m_pCalculator->isHidden());
+    QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), 4);
+    QVERIFY(!pButton->isEnabled());
+    m_pCalculator->densityRow()->comboBox()->menu()->actions().at(1)->trigger();
+    QVERIFY(!pButton->isEnabled());
+    typeBoxes(
+        { QStringLiteral("300"), QStringLiteral("200"), QStringLiteral("10"), QStringLiteral("16") }, Qt::Key_Return);
+    QVERIFY(pButton->isEnabled());
+}
+
+void TestWeldCalculation::labelsPerItem_data()
+{
+    QTest::addColumn<QString>("strItem");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("units");
+    const QStringList perMetreNames { QStringLiteral("截面面积 :"), QStringLiteral("单位重量 :"),
+        QStringLiteral("每米表面积 :") };
+    const QStringList perMetreUnits { QStringLiteral("cm<sup>2</sup>"), QStringLiteral("Kg/m"),
+        QStringLiteral("m<sup>2</sup>/m") };
+    const QStringList perBallNames { QStringLiteral("截面面积 :"), QStringLiteral("单球重量 :"),
+        QStringLiteral("单球表面积 :") };
+    const QStringList perBallUnits { QStringLiteral("cm<sup>2</sup>"), QStringLiteral("Kg"),
+        QStringLiteral("m<sup>2</sup>") };
+    QTest::newRow("H型钢") << QStringLiteral("H型钢") << perMetreNames << perMetreUnits;
+    QTest::newRow("焊接球") << QStringLiteral("焊接球") << perBallNames << perBallUnits;
+    QTest::newRow("螺栓球") << QStringLiteral("螺栓球") << perBallNames << perBallUnits;
+    QTest::newRow("钢板 after a ball") << QStringLiteral("钢板") << perMetreNames << perMetreUnits;
+}
+
+// A ball's figures are those of one ball, and its rows say so.
+void TestWeldCalculation::labelsPerItem()
+{
+    QFETCH(QString, strItem);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, units);
+    chooseWelded(QStringLiteral("焊接球"));
+    chooseWelded(strItem);
+    QCOMPARE((QStringList { m_pCalculator->areaRow()->nameLabel()->text(),
+                 m_pCalculator->weightRow()->nameLabel()->text(), m_pCalculator->surfaceRow()->nameLabel()->text() }),
+        names);
+    QCOMPARE((QStringList { m_pCalculator->areaRow()->unitLabel()->text(),
+                 m_pCalculator->weightRow()->unitLabel()->text(), m_pCalculator->surfaceRow()->unitLabel()->text() }),
+        units);
 }
 
 void TestWeldCalculation::fullWidthInput_data()

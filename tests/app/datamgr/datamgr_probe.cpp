@@ -14,10 +14,14 @@ namespace {
 QJsonArray sectionsJson(const QList<SectionInfo>& list)
 {
     QJsonArray array;
-    for (const SectionInfo& info : list)
+    for (const SectionInfo& info : list) {
+        QJsonArray results;
+        for (const WeldResultText& text : info.results)
+            results.append(QStringList { text.key, text.label, text.unit }.join(QLatin1Char('|')));
         array.append(QJsonObject { { QStringLiteral("name"), info.name }, { QStringLiteral("index"), info.index },
             { QStringLiteral("id"), info.id }, { QStringLiteral("imgPath"), info.imgPath },
-            { QStringLiteral("imgCount"), info.imgCount } });
+            { QStringLiteral("imgCount"), info.imgCount }, { QStringLiteral("results"), results } });
+    }
     return array;
 }
 
@@ -27,9 +31,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     VelSMDataMgr* pMgr = VelSMDataMgr::getInstance();
-    QList<SectionInfo> hanJie { SectionInfo { QStringLiteral("old"), 0, 0, QString(), 0 } };
+    QList<SectionInfo> hanJie { SectionInfo { QStringLiteral("old"), 0, 0, QString(), 0, {} } };
     pMgr->getHanJieList(hanJie);
-    QList<SectionInfo> xingCai { SectionInfo { QStringLiteral("old"), 0, 0, QString(), 0 } };
+    QList<SectionInfo> xingCai { SectionInfo { QStringLiteral("old"), 0, 0, QString(), 0, {} } };
     VelSMDataMgr::getInstance()->getXingCaiList(xingCai);
     QList<SubTypeInfo> subTypes { SubTypeInfo { QStringLiteral("old"), 0, 0 } };
     pMgr->getSubXingCaiList(100, subTypes);

@@ -129,6 +129,10 @@ void TestDataMgr::recordDefaults()
     QCOMPARE(full.value(QStringLiteral("id")).toInt(), 7);
     QCOMPARE(full.value(QStringLiteral("imgPath")).toString(), QStringLiteral("/p.png"));
     QCOMPARE(full.value(QStringLiteral("imgCount")).toInt(), 4);
+    // The figures' texts: entries without a key skipped, texts of another type empty.
+    QCOMPARE(full.value(QStringLiteral("results")).toArray(),
+        (QJsonArray { QStringLiteral("weightPerM|单球重量|Kg"), QStringLiteral("areaPerM||") }));
+    QCOMPARE(wrongTypes.value(QStringLiteral("results")).toArray(), QJsonArray());
 }
 
 TESSALY_TEST_MAIN(TestDataMgr)

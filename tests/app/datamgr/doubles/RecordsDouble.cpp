@@ -34,9 +34,21 @@ private:
             { QStringLiteral("id"), 7 }, { QStringLiteral("imgPath"), QStringLiteral("/p.png") },
             { QStringLiteral("imgCount"), 4 } };
     }
+    // The figures' texts of a welded item, with entries the reader skips or
+    // reads as empty.
+    static QJsonObject withResults(QJsonObject record)
+    {
+        record.insert(QStringLiteral("results"),
+            QJsonArray { QJsonObject { { QStringLiteral("key"), QStringLiteral("weightPerM") },
+                             { QStringLiteral("label"), QStringLiteral("单球重量") },
+                             { QStringLiteral("unit"), QStringLiteral("Kg") } },
+                QJsonObject { { QStringLiteral("label"), QStringLiteral("no key") } }, 17,
+                QJsonObject { { QStringLiteral("key"), QStringLiteral("areaPerM") }, { QStringLiteral("unit"), 2 } } });
+        return record;
+    }
     static QJsonArray sections()
     {
-        return QJsonArray { full(QStringLiteral("three"), 3), full(QStringLiteral("one"), 1),
+        return QJsonArray { full(QStringLiteral("three"), 3), withResults(full(QStringLiteral("one"), 1)),
             full(QStringLiteral("twoA"), 2), 42, full(QStringLiteral("twoB"), 2), QStringLiteral("not a record"),
             QJsonObject { { QStringLiteral("name"), QStringLiteral("noIndex") } },
             QJsonObject { { QStringLiteral("name"), QStringLiteral("stringIndex") },
