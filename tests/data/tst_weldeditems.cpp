@@ -502,13 +502,16 @@ private slots:
 
     // Each item names its three figures once, in order, and leaves their formulas
     // to WELDCALCINFO; every label fits the calculator's 100-pixel name label.
+    // (The section properties beyond them have tests of their own.)
     void resultTexts()
     {
         QFETCH(int, section);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, units);
-        const auto rows = CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT * FROM WELDRESULTS WHERE SECTIONID = %1 ORDER BY \"ORDER\"").arg(section));
+        const auto rows = CatalogueCheck::rows(m_db,
+            QStringLiteral("SELECT * FROM WELDRESULTS WHERE SECTIONID = %1 AND RESULT IN ('area', 'weightPerM', "
+                           "'areaPerM') ORDER BY \"ORDER\"")
+                .arg(section));
         QStringList keys, actualLabels, actualUnits;
         const QFontMetrics metrics(QFont(QStringLiteral("微软雅黑"), 11));
         for (const auto& row : rows) {
