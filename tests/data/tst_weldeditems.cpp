@@ -432,7 +432,7 @@ private slots:
 
     // The rules as the picture's calculate checks them, in ORDER after the
     // prefix: the first that does not hold is the answer. Sizes they let
-    // through give positive figures.
+    // through give positive figures, the section properties too.
     void rules()
     {
         QFETCH(int, section);
@@ -463,6 +463,14 @@ private slots:
         for (const char* pszColumn : { "AREA", "WEIGHTPERM", "AREAPERM" }) {
             const double dFigure = engine.evaluate(formulas.value(0).value(QString::fromLatin1(pszColumn))).toNumber();
             QVERIFY2(dFigure > 0, pszColumn);
+        }
+        // So do the section properties, up to the limits: a figure the calculator can show.
+        const auto properties = CatalogueCheck::rows(m_db,
+            QStringLiteral("SELECT RESULT, FORMULA FROM WELDRESULTS WHERE SECTIONID = %1 AND FORMULA IS NOT NULL")
+                .arg(section));
+        for (const auto& property : properties) {
+            const double dFigure = engine.evaluate(property.value(QStringLiteral("FORMULA"))).toNumber();
+            QVERIFY2(dFigure > 0 && dFigure < 1e15, qPrintable(property.value(QStringLiteral("RESULT"))));
         }
     }
 

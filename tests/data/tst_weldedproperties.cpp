@@ -12,6 +12,7 @@
 #include "ThinWalledLine.h"
 #include "TorsionSolver.h"
 
+#include <QFontMetrics>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QScriptEngine>
@@ -430,6 +431,26 @@ private slots:
                 const QString strToken = it.next().captured();
                 QVERIFY2(names.contains(strToken) || math.contains(strToken), qPrintable(strToken));
             }
+        }
+    }
+
+    // Each property comes after the item's three figures, with a unit of its
+    // kind, and its symbol fits the property panel's 58-pixel label.
+    void propertyTexts()
+    {
+        const QFontMetrics metrics(QFont(QStringLiteral("微软雅黑"), 9));
+        const QMap<QString, QString> units { { QStringLiteral("I"), QStringLiteral("cm⁴") },
+            { QStringLiteral("W"), QStringLiteral("cm³") }, { QStringLiteral("i"), QStringLiteral("cm") },
+            { QStringLiteral("y"), QStringLiteral("cm") }, { QStringLiteral("a"), QString() } };
+        const auto rows
+            = CatalogueCheck::rows(m_db, QStringLiteral("SELECT * FROM WELDRESULTS WHERE FORMULA IS NOT NULL"));
+        for (const auto& row : rows) {
+            const QString strKey = row.value(QStringLiteral("RESULT"));
+            QVERIFY2(row.value(QStringLiteral("ORDER")).toInt() > 3, qPrintable(strKey));
+            const QString strUnit = strKey == QLatin1String("Iw") ? QStringLiteral("cm⁶") : units.value(strKey.left(1));
+            QCOMPARE(row.value(QStringLiteral("UNIT")), strUnit);
+            const QString strShown = row.value(QStringLiteral("LABEL")) + QStringLiteral(" :");
+            QVERIFY2(metrics.horizontalAdvance(strShown) <= 58, qPrintable(strShown));
         }
     }
 
