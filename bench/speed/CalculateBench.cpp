@@ -30,10 +30,8 @@ QString valueFor(const QString& strName)
     return values.value(strName, QStringLiteral("10"));
 }
 
-// The floor: the prefix of variables and the formulas, evaluated once on an
-// engine made before the rounds.
-QJsonArray evaluate(
-    QScriptEngine* pEngine, const QStringList& names, const QMap<QString, QString>& formulas, const QString& strDensity)
+// The variables of the library's prefix: the boxes' values, p, pi and l.
+QString prefixScript(const QStringList& names, const QString& strDensity)
 {
     const QString strLine = QStringLiteral("var %1 = %2;\n");
     QString strPrefix;
@@ -42,7 +40,15 @@ QJsonArray evaluate(
     strPrefix += strLine.arg(QStringLiteral("p"), QString::number(double(strDensity.toFloat() / 1000), 'g', 6));
     strPrefix += strLine.arg(QStringLiteral("pi"), QString::number(3.1415926, 'g', 6));
     strPrefix += strLine.arg(QStringLiteral("l")).arg(1000);
-    pEngine->evaluate(strPrefix);
+    return strPrefix;
+}
+
+// The floor: the prefix of variables and the formulas, evaluated once on an
+// engine made before the rounds.
+QJsonArray evaluate(
+    QScriptEngine* pEngine, const QStringList& names, const QMap<QString, QString>& formulas, const QString& strDensity)
+{
+    pEngine->evaluate(prefixScript(names, strDensity));
     QJsonObject result;
     for (auto it = formulas.cbegin(); it != formulas.cend(); ++it)
         result.insert(it.key(), QString::number(pEngine->evaluate(it.value()).toNumber(), 'f', 3));
@@ -54,13 +60,7 @@ QJsonArray evaluate(
 QJsonArray evaluateJoined(
     QScriptEngine* pEngine, const QStringList& names, const QMap<QString, QString>& formulas, const QString& strDensity)
 {
-    const QString strLine = QStringLiteral("var %1 = %2;\n");
-    QString strScript;
-    for (const QString& strName : names)
-        strScript += strLine.arg(strName, valueFor(strName));
-    strScript += strLine.arg(QStringLiteral("p"), QString::number(double(strDensity.toFloat() / 1000), 'g', 6));
-    strScript += strLine.arg(QStringLiteral("pi"), QString::number(3.1415926, 'g', 6));
-    strScript += strLine.arg(QStringLiteral("l")).arg(1000);
+    QString strScript = prefixScript(names, strDensity);
     QStringList figures;
     for (const QString& strFormula : formulas)
         figures.append(QStringLiteral("+(\n") + strFormula + QStringLiteral("\n)"));

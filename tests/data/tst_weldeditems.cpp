@@ -243,15 +243,7 @@ class TestWeldedItems : public QObject
 private:
     QSqlDatabase m_db;
 
-    QStringList boxNames(int nSection) const
-    {
-        QStringList names;
-        const auto marks = CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT * FROM WELDMARKINFO WHERE SECTIONID = %1").arg(nSection));
-        for (const auto& mark : marks)
-            names << mark.value(QStringLiteral("TEXT"));
-        return names;
-    }
+    QStringList boxNames(int nSection) const { return CatalogueCheck::weldBoxNames(m_db, nSection); }
 
 private slots:
     void initTestCase()

@@ -277,15 +277,7 @@ private:
         return result;
     }
 
-    QStringList boxNames(int nSection) const
-    {
-        QStringList names;
-        const auto marks = CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT TEXT FROM WELDMARKINFO WHERE SECTIONID = %1").arg(nSection));
-        for (const auto& mark : marks)
-            names << mark.value(QStringLiteral("TEXT"));
-        return names;
-    }
+    QStringList boxNames(int nSection) const { return CatalogueCheck::weldBoxNames(m_db, nSection); }
 
     // Every formula of the item, evaluated as the picture's calculate does: the
     // prefix of the stored values in name order, p, pi and l in a context of
