@@ -1,6 +1,7 @@
 #include "CommonImpl.h"
 
 #include "SectionDb.h"
+#include "SqliteRowsResult.h"
 #include "VelSectionImage.h"
 
 #include <QHash>
@@ -130,13 +131,18 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
 
     {
         const QString strRowsQuery = normRowsQuery(strTableName, strShowCols, nSubTypeID);
-        QSqlQuery query(SectionDb::database());
         if (strRowsQuery.isEmpty()) {
             SectionDb::warn(QStringLiteral("get normData error"));
             return;
         }
-        if (!SectionDb::exec(query, strRowsQuery, QStringLiteral("get normData error")))
-            return;
+        // The model reads every row once: straight from SQLite where it can, else
+        // through Qt's driver, which also reports the failure.
+        QSqlQuery query = SqliteRowsResult::select(SectionDb::database(), strRowsQuery);
+        if (!query.isActive()) {
+            query = QSqlQuery(SectionDb::database());
+            if (!SectionDb::exec(query, strRowsQuery, QStringLiteral("get normData error")))
+                return;
+        }
         // The model keeps header data across setQuery; labels and meanings of the previous
         // sub-type must not head the new columns when the ones below cannot be read.
         for (int i = 0; i < pModel->columnCount(); ++i) {

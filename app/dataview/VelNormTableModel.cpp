@@ -50,6 +50,23 @@ int compareNaturally(const QString& strA, const QString& strB)
     return (strA.size() - i) - (strB.size() - j);
 }
 
+// True when no character of strText has case and none folds to one of them:
+// ASCII digits and marks, "×" and ideographs. A case-sensitive search for such a
+// text finds exactly what a case-insensitive one finds, without folding every
+// character of every designation.
+bool hasNoCase(const QString& strText)
+{
+    for (const QChar c : strText) {
+        const ushort nCode = c.unicode();
+        const ushort nLower = nCode | 0x20;
+        const bool bAsciiMark = nCode < 0x80 && !(nLower >= 'a' && nLower <= 'z');
+        const bool bIdeograph = nCode >= 0x4E00 && nCode <= 0x9FFF;
+        if (!bAsciiMark && !bIdeograph && nCode != 0x00D7)
+            return false;
+    }
+    return true;
+}
+
 struct SortKey
 {
     enum Kind { Number, Text, Empty };
@@ -240,11 +257,11 @@ void VelNormTableModel::rebuildShownRows()
     m_shown.clear();
     m_shown.reserve(m_rows.size());
     const bool bByDesignation = !m_strDesignationFilter.isEmpty();
+    const Qt::CaseSensitivity sensitivity = hasNoCase(m_strDesignationFilter) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int i = 0; i < m_rows.size(); ++i) {
         const int nSource = m_order.isEmpty() ? i : m_order.at(i);
         const QStringList& values = m_rows.at(nSource);
-        if (bByDesignation
-            && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, Qt::CaseInsensitive)))
+        if (bByDesignation && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, sensitivity)))
             continue;
         if (m_rowFilter && !m_rowFilter(values))
             continue;

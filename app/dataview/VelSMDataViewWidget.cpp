@@ -119,6 +119,7 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
     // and then its rows show again all the same.
     m_pModel->clearConditions();
     m_pTableView->fitColumnsToContents();
+    m_pTableView->layoutNow();
     scrollToFirstCell();
     // Nothing has been copied from this table yet.
     m_pTipLabel->setText(copyTip());

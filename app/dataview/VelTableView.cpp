@@ -3,6 +3,7 @@
 #include "VelNormTableModel.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -115,6 +116,7 @@ void VelTableView::setModel(QAbstractItemModel* model)
         pOwnSelection->deleteLater();
     if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &VelTableView::onModelReset);
+    m_nFrozenColumns = -1;
     onModelReset();
 }
 
@@ -129,6 +131,12 @@ void VelTableView::setSelectionModel(QItemSelectionModel* selectionModel)
 void VelTableView::onModelReset()
 {
     const int nColumns = model() ? model()->columnCount() : 0;
+    // A reset that keeps the number of columns (a search) keeps them hidden and
+    // sized in the frozen view; asking its header would lay it out inside the
+    // reset, for every search.
+    if (nColumns == m_nFrozenColumns)
+        return;
+    m_nFrozenColumns = nColumns;
     for (int c = 1; c < nColumns; ++c)
         m_pFrozenView->setColumnHidden(c, true);
     m_pFrozenView->setColumnWidth(0, columnWidth(0));
@@ -228,6 +236,14 @@ void VelTableView::fitColumnsToContents()
             nWidth = qMin(nWidth, maxColumnWidth());
         setColumnWidth(c, nWidth);
     }
+}
+
+void VelTableView::layoutNow()
+{
+    doItemsLayout();
+    m_pFrozenView->doItemsLayout();
+    // Scroll bars that come or go resize the viewport through a posted layout request.
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
 }
 
 int VelTableView::textWidth(const QString& strText) const

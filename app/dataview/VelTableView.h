@@ -33,6 +33,11 @@ public:
     void fitColumnsToContents();
     static int maxColumnWidth() { return 120; }
 
+    // Lays out the table and its frozen column now rather than at the next turn of
+    // the event loop: a new table then paints its final rows and columns in one
+    // pass, not once before the deferred layout and again after it.
+    void layoutNow();
+
     // The view over column 0.
     QTableView* frozenColumnView() const { return m_pFrozenView; }
 
@@ -66,4 +71,6 @@ private:
     bool showToolTip(QEvent* event, const QString& strText);
 
     QTableView* m_pFrozenView = nullptr;
+    // The model's number of columns when the frozen view last hid all but the first.
+    int m_nFrozenColumns = -1;
 };

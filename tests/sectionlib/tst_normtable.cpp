@@ -50,6 +50,13 @@ INSERT INTO T VALUES (2, 'a2', 'b2', 'c2');
 INSERT INTO T VALUES (1, 'a3', 'b3', 'c3');
 INSERT INTO T VALUES (4, 'a4', 'b4', 'c4');
 INSERT INTO T VALUES (6, 'a6', 'b6', 'c6');
+INSERT INTO SUBTYPES_T VALUES (26, 14, 'typed', 1, 'I,R,N,X,S', 'R26');
+INSERT INTO SECTIONTABLE VALUES (14, 1, '类型', 5, '/y.png', 4, '/s.png', 'TY');
+CREATE TABLE TY (SUBTYPEID INTEGER, I, R, N, X, S);
+INSERT INTO TY VALUES (26, 12, 3.0, NULL, x'4142', '热轧10×3');
+INSERT INTO TY VALUES (26, -9007199254740993, 0.1, '', x'', ' 7.50 ');
+INSERT INTO TY VALUES (26, 0, 1e21, NULL, NULL, NULL);
+INSERT INTO TY VALUES (26, 2147483648, 237.49999999999997, 'n', 'ok', '');
 )SQL";
 
 QStringList headers(const QSqlQueryModel& model)
@@ -115,6 +122,7 @@ private slots:
     void meanings_data();
     void meanings();
     void headersSetOnce();
+    void cellsAsQtReadsThem();
 
 private:
     void writeCatalogue(const QString& strHeaderSql);
@@ -258,6 +266,30 @@ void TestNormTable::failedStep()
     QCOMPARE(headers(model), expectedHeaders);
     QCOMPARE(rows(model), expectedRows);
     QCOMPARE(strRemark, strExpectedRemark);
+}
+
+void TestNormTable::cellsAsQtReadsThem()
+{
+    // Integers, reals, NULL, blobs and text show as Qt's own driver reads them.
+    writeCatalogue(QString());
+    QSqlQueryModel model;
+    QString strRemark;
+    m_pIntf->getNormTableData(26, &model, strRemark);
+    QSqlQuery own(QSqlDatabase::database());
+    QVERIFY(own.exec(QStringLiteral("SELECT I, R, N, X, S FROM TY WHERE SUBTYPEID = 26")));
+    QStringList expected;
+    while (own.next()) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << own.value(c).toString();
+        expected << cells.join(QLatin1Char('|'));
+    }
+    QCOMPARE(expected.size(), 4);
+    QCOMPARE(rows(model), expected);
+    // Seeking back reads the cached rows again.
+    QCOMPARE(model.index(0, 4).data().toString(), QStringLiteral("热轧10×3"));
+    QVERIFY(model.index(2, 2).data().isNull());
+    QCOMPARE(strRemark, QStringLiteral("R26"));
 }
 
 void TestNormTable::nullModel()

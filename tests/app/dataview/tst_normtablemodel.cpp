@@ -44,6 +44,8 @@ private slots:
     void conditionsCombine();
     void newQueryStartsOver();
     void refusedQueryShowsNothing();
+    void filterIgnoresCase_data();
+    void filterIgnoresCase();
 
 private:
     void fill(VelNormTableModel& model, int nRows = -1);
@@ -213,6 +215,42 @@ void TestNormTableModel::refusedQueryShowsNothing()
     model.setQuery(failed);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.sourceRowCount(), 0);
+}
+
+void TestNormTableModel::filterIgnoresCase_data()
+{
+    QTest::addColumn<QString>("strFilter");
+    // Texts without case take a case-sensitive search; the rest fold, also the
+    // characters that fold to ASCII letters (the Kelvin sign, the long s).
+    for (const char* pFilter : { "0×3", "3", "-", "热轧", "k", "K", "s2", "S", "i20", "\xC7\x85" })
+        QTest::newRow(pFilter) << QString::fromUtf8(pFilter);
+}
+
+void TestNormTableModel::filterIgnoresCase()
+{
+    QFETCH(QString, strFilter);
+    const QStringList designations { QStringLiteral("20×3"), QStringLiteral("I20a"), QStringLiteral("i203"),
+        QStringLiteral("热轧10-3"), QString(QChar(0x212A)) + QStringLiteral("9"), QStringLiteral("k9"),
+        QString(QChar(0x017F)) + QStringLiteral("2"), QString(QChar(0x01C4)) + QStringLiteral("1"),
+        QString(QChar(0x01C6)) + QStringLiteral("1"), QStringLiteral("S20") };
+    QSqlQuery query(QSqlDatabase::database(m_strConnection));
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE D (DESIG TEXT)")));
+    query.prepare(QStringLiteral("INSERT INTO D VALUES (?)"));
+    for (const QString& strDesignation : designations) {
+        query.bindValue(0, strDesignation);
+        QVERIFY(query.exec());
+    }
+    QVERIFY(query.exec(QStringLiteral("SELECT DESIG FROM D")));
+    VelNormTableModel model;
+    model.setQuery(query);
+    model.setDesignationFilter(strFilter);
+    QStringList expected;
+    for (const QString& strDesignation : designations) {
+        if (strDesignation.contains(strFilter, Qt::CaseInsensitive))
+            expected << strDesignation;
+    }
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(::designations(model), expected);
 }
 
 TESSALY_TEST_MAIN(TestNormTableModel)
