@@ -1,34 +1,58 @@
 #include "WeldCalculation.h"
 
 #include "InputHoldBack.h"
+#include "TessFigure.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QScriptEngine>
+#include <QScriptProgram>
 #include <QTimer>
-
-#include <cmath>
 
 namespace {
 
-const double kLargestResult = 1e15;
-
 const QString kVariableLine = QStringLiteral("var %1 = %2;\n");
+
+// An expression of the catalogue wrapped so that the script itself turns it
+// into a number or a boolean. The line breaks keep a trailing comment of the
+// expression from swallowing the parenthesis.
+QScriptProgram wrapped(const QString& strOperator, const QString& strExpression)
+{
+    return QScriptProgram(strOperator + QStringLiteral("(\n") + strExpression + QStringLiteral("\n)"));
+}
 
 } // namespace
 
-WeldCalculation::WeldCalculation() = default;
+struct WeldCalculation::Programs
+{
+    // Result key -> formula, made a number; empty formulas have none.
+    QMap<QString, QScriptProgram> formulas;
+    // In the order of the rules, each condition made a boolean.
+    QVector<QScriptProgram> conditions;
+};
+
+WeldCalculation::WeldCalculation()
+    : m_pPrograms(std::make_unique<Programs>())
+{
+}
 
 WeldCalculation::~WeldCalculation() = default;
 
 void WeldCalculation::setFormulas(const QMap<QString, QString>& formulas)
 {
-    m_formulas = formulas;
+    m_pPrograms->formulas.clear();
+    for (auto it = formulas.cbegin(); it != formulas.cend(); ++it) {
+        if (!it.value().isEmpty())
+            m_pPrograms->formulas.insert(it.key(), wrapped(QStringLiteral("+"), it.value()));
+    }
 }
 
 void WeldCalculation::setRules(const QVector<Rule>& rules)
 {
     m_rules = rules;
+    m_pPrograms->conditions.clear();
+    for (const Rule& rule : rules)
+        m_pPrograms->conditions.append(wrapped(QStringLiteral("!!"), rule.strCondition));
 }
 
 QString WeldCalculation::invalidKey()
@@ -47,14 +71,7 @@ bool WeldCalculation::isParameterName(const QString& strName)
 
 QString WeldCalculation::formatResult(double dValue)
 {
-    if (!(dValue > 0) || !std::isfinite(dValue) || dValue >= kLargestResult)
-        return QString();
-    QString strText = QString::number(dValue, 'f', 3);
-    while (strText.endsWith(QLatin1Char('0')))
-        strText.chop(1);
-    if (strText.endsWith(QLatin1Char('.')))
-        strText.chop(1);
-    return strText;
+    return TessFigure::text(dValue);
 }
 
 QJsonArray WeldCalculation::calculate(const QMap<QString, QString>& values, const QString& strDensity)
@@ -104,10 +121,9 @@ QJsonArray WeldCalculation::calculate(const QMap<QString, QString>& values, cons
         if (nBroken >= 0) {
             result.insert(invalidKey(), m_rules.at(nBroken).strMessage);
         } else {
-            for (auto it = m_formulas.cbegin(); it != m_formulas.cend(); ++it) {
-                if (!it.value().isEmpty())
-                    result.insert(it.key(), evaluateFormula(it.value()));
-            }
+            const QMap<QString, QScriptProgram>& formulas = m_pPrograms->formulas;
+            for (auto it = formulas.cbegin(); it != formulas.cend(); ++it)
+                result.insert(it.key(), evaluateFormula(it.value()));
         }
         m_pEngine->popContext();
     }
@@ -120,14 +136,13 @@ QJsonArray WeldCalculation::calculate(const QMap<QString, QString>& values, cons
     return QJsonArray { result };
 }
 
-QString WeldCalculation::evaluateFormula(const QString& strFormula)
+QString WeldCalculation::evaluateFormula(const QScriptProgram& formula)
 {
     if (m_bOverBudget)
         return QString();
     // The number is made inside the script, where the budget holds: converting an
-    // object afterwards would run its valueOf where nothing can stop it. The line
-    // breaks keep a trailing comment of the formula from swallowing the parenthesis.
-    const QScriptValue value = m_pEngine->evaluate(QStringLiteral("+(\n") + strFormula + QStringLiteral("\n)"));
+    // object afterwards would run its valueOf where nothing can stop it.
+    const QScriptValue value = m_pEngine->evaluate(formula);
     const bool bNumber = !m_bOverBudget && !m_pEngine->hasUncaughtException() && value.isNumber();
     m_pEngine->clearExceptions();
     return bNumber ? formatResult(value.toNumber()) : QString();
@@ -138,8 +153,7 @@ int WeldCalculation::brokenRule()
     for (int i = 0; i < m_rules.size(); ++i) {
         // A boolean made inside the script, where the budget holds; a condition
         // that cannot be evaluated does not hold.
-        const QScriptValue value
-            = m_pEngine->evaluate(QStringLiteral("!!(\n") + m_rules.at(i).strCondition + QStringLiteral("\n)"));
+        const QScriptValue value = m_pEngine->evaluate(m_pPrograms->conditions.at(i));
         const bool bHolds = !m_pEngine->hasUncaughtException() && value.isBool() && value.toBool();
         m_pEngine->clearExceptions();
         // Out of time, the request gives nothing at all.

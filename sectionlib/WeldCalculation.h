@@ -8,6 +8,7 @@
 #include <memory>
 
 class QScriptEngine;
+class QScriptProgram;
 
 // The formulas of one welded item and the one script engine that evaluates
 // them. Each request runs in a context of its own, so a variable one request
@@ -58,12 +59,16 @@ public:
     static constexpr int kProcessEventsIntervalMs = 20;
 
 private:
-    QString evaluateFormula(const QString& strFormula);
+    // The formulas and rules as the engine runs them, each parsed once when
+    // they are set rather than at every request.
+    struct Programs;
+
+    QString evaluateFormula(const QScriptProgram& formula);
     // The index of the first rule that does not hold, or -1.
     int brokenRule();
 
     std::unique_ptr<QScriptEngine> m_pEngine;
-    QMap<QString, QString> m_formulas;
+    std::unique_ptr<Programs> m_pPrograms;
     QVector<Rule> m_rules;
     bool m_bBusy = false;
     bool m_bOverBudget = false;

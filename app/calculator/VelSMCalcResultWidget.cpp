@@ -1,9 +1,11 @@
 #include "VelSMCalcResultWidget.h"
 
 #include "VelCalcRowLook.h"
+#include "VelSMCalcPropertiesPanel.h"
 #include "VelSMCalcResultDensityItemWidget.h"
 #include "VelSMCalcResultItemWidget.h"
 #include "VelSMCalcResultTitleWidget.h"
+#include "VelSMCustomButton.h"
 #include "VelSMNoRightClickLineEdit.h"
 
 #include <QJsonObject>
@@ -34,6 +36,11 @@ const RowTexts& rowTexts(int nRow)
 const QString kUsage = QStringLiteral("使用说明：请在左图输入所需尺寸(单位mm)，再点击【计算并查看结果】");
 const QString kUsageStyle = QStringLiteral("color: #666666; background: transparent");
 const QString kMessageStyle = QStringLiteral("color: #FF0000; background: transparent");
+
+// The right edge of the result rows' copy buttons (name 100, box 238, unit 40
+// and their spacings), and how far the property panel reaches above the area row.
+const int kCopyButtonsRight = 440;
+const int kPanelAboveAreaRow = 14;
 
 VelSMCalcResultItemWidget* makeResultRow(int nRow, QWidget* parent)
 {
@@ -79,6 +86,20 @@ VelSMCalcResultWidget::VelSMCalcResultWidget(QWidget* parent)
     pLayout->addWidget(m_pUsageNote);
     pLayout->addStretch();
 
+    // Outside the layout, so that every row keeps its place: the button under
+    // the note, right-aligned with the copy buttons; the panel over the result
+    // rows, from under the density row's line down to the note.
+    pLayout->activate();
+    m_pPropertiesButton = new VelSMCustomButton(QStringLiteral(":/Image/Image/截面特性.png"), 4, this);
+    // Opening the panel leaves the box being typed into open.
+    m_pPropertiesButton->setFocusPolicy(Qt::NoFocus);
+    m_pPropertiesButton->setToolTip(
+        QStringLiteral("截面特性：惯性矩、截面模量、回转半径、塑性模量、扭转常数等，及总重量"));
+    m_pPropertiesButton->move(kCopyButtonsRight - m_pPropertiesButton->width(), m_pUsageNote->geometry().bottom() + 3);
+    m_pPropertiesPanel = new VelSMCalcPropertiesPanel(this);
+    m_pPropertiesPanel->move(0, m_pAreaRow->y() - kPanelAboveAreaRow);
+    m_pPropertiesPanel->hide();
+
     connect(m_pTitleRow, &VelSMCalcResultTitleWidget::sigCalcButtonClicked, this,
         &VelSMCalcResultWidget::slotCalcButtonClicked);
     connect(this, &VelSMCalcResultWidget::sigResultParamReady, this, [this] { m_bParamsReady = true; });
@@ -89,6 +110,16 @@ VelSMCalcResultWidget::VelSMCalcResultWidget(QWidget* parent)
         &VelSMCalcResultWidget::slotDensityChanged);
     connect(m_pDensityRow, &VelSMCalcResultDensityItemWidget::sigDensityEditChange, this,
         &VelSMCalcResultWidget::slotDensityChanged);
+    connect(m_pPropertiesButton, &QPushButton::clicked, this, &VelSMCalcResultWidget::slotTogglePropertiesPanel);
+}
+
+void VelSMCalcResultWidget::slotTogglePropertiesPanel()
+{
+    const bool bOpen = m_pPropertiesPanel->isHidden();
+    m_pPropertiesPanel->setVisible(bOpen);
+    m_pPropertiesPanel->raise();
+    // The button looks pressed while its panel is open.
+    m_pPropertiesButton->setSelected(bOpen);
 }
 
 void VelSMCalcResultWidget::slotDensityChanged()
@@ -137,6 +168,7 @@ void VelSMCalcResultWidget::showCalcResult(QJsonArray result)
         m_pAreaRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("area")).toString());
         m_pWeightRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("weightPerM")).toString());
         m_pSurfaceRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("areaPerM")).toString());
+        m_pPropertiesPanel->showResult(object);
         showNote(QString());
     }
 }
@@ -159,6 +191,7 @@ void VelSMCalcResultWidget::setResultTexts(const QList<WeldResultText>& texts)
         rows[nRow]->nameLabel()->setText(strName);
         rows[nRow]->unitLabel()->setText(strUnit);
     }
+    m_pPropertiesPanel->setResultTexts(texts);
 }
 
 void VelSMCalcResultWidget::slotClearALLResultItem()
@@ -173,6 +206,7 @@ void VelSMCalcResultWidget::clearFigures()
 {
     for (VelSMCalcResultItemWidget* pRow : { m_pAreaRow, m_pWeightRow, m_pSurfaceRow })
         pRow->valueEdit()->clear();
+    m_pPropertiesPanel->clearFigures();
 }
 
 void VelSMCalcResultWidget::showNote(const QString& strMessage)

@@ -6,15 +6,19 @@
 #include <QWidget>
 
 class QLabel;
+class VelSMCalcPropertiesPanel;
 class VelSMCalcResultDensityItemWidget;
 class VelSMCalcResultItemWidget;
 class VelSMCalcResultTitleWidget;
+class VelSMCustomButton;
 
 // The calculator beside a welded item's picture: the calculate button, the
 // density row and the section area, weight and surface per metre with copy
 // buttons. It asks for results by emitting the density; the bottom panel
 // answers with showCalcResult. The usage note below says in red why there are
-// no figures: a density it cannot use, or the item's rule a size breaks.
+// no figures: a density it cannot use, or the item's rule a size breaks. The
+// "截面特性" button under the note opens the item's section properties over the
+// result rows, clear of the density box and of the picture's boxes.
 class VelSMCalcResultWidget : public QWidget
 {
     Q_OBJECT
@@ -35,6 +39,8 @@ public:
     VelSMCalcResultItemWidget* weightRow() const { return m_pWeightRow; }
     VelSMCalcResultItemWidget* surfaceRow() const { return m_pSurfaceRow; }
     QLabel* usageNote() const { return m_pUsageNote; }
+    VelSMCustomButton* propertiesButton() const { return m_pPropertiesButton; }
+    VelSMCalcPropertiesPanel* propertiesPanel() const { return m_pPropertiesPanel; }
 
 signals:
     void sigCalcResult(QString strDensity);
@@ -51,6 +57,7 @@ protected:
 private slots:
     void slotCalcButtonClicked();
     void slotDensityChanged();
+    void slotTogglePropertiesPanel();
 
 private:
     void clearFigures();
@@ -65,4 +72,6 @@ private:
     VelSMCalcResultItemWidget* m_pWeightRow = nullptr;
     VelSMCalcResultItemWidget* m_pSurfaceRow = nullptr;
     QLabel* m_pUsageNote = nullptr;
+    VelSMCustomButton* m_pPropertiesButton = nullptr;
+    VelSMCalcPropertiesPanel* m_pPropertiesPanel = nullptr;
 };

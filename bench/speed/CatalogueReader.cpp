@@ -110,5 +110,10 @@ QMap<QString, QString> CatalogueReader::weldFormulas(int nSectionID) const
             formulas.insert(QStringLiteral("weightPerM"), columnText(pRow, 1));
             formulas.insert(QStringLiteral("areaPerM"), columnText(pRow, 2));
         });
+    // The figures beyond the three; a catalogue without the table has none.
+    forEachRow(m_pDb,
+        QStringLiteral("SELECT RESULT, FORMULA FROM WELDRESULTS WHERE SECTIONID = ? AND FORMULA IS NOT NULL "
+                       "AND RESULT NOT IN ('area', 'weightPerM', 'areaPerM', 'invalid')"),
+        nSectionID, [&formulas](sqlite3_stmt* pRow) { formulas.insert(columnText(pRow, 0), columnText(pRow, 1)); });
     return formulas;
 }

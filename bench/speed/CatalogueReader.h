@@ -46,7 +46,7 @@ public:
     NormTable readNormTable(int nSubTypeID) const;
 
     // A welded item's input boxes in typing order, and its formulas by result
-    // name ("area", "weightPerM", "areaPerM").
+    // name ("area", "weightPerM", "areaPerM" and the section properties).
     QStringList weldInputs(int nSectionID) const;
     QMap<QString, QString> weldFormulas(int nSectionID) const;
 

@@ -1,5 +1,6 @@
 // Pictures of the calculator: the calculate button, the copy buttons of the
-// result rows and the arrow of the density chooser.
+// result rows, the arrow of the density chooser, and the button and the small
+// copy buttons of the section-property panel.
 #include "ArtItem.h"
 
 #include <QFont>
@@ -74,20 +75,42 @@ void drawCopyIcon(QPainter& painter, qreal x, qreal y, qreal w, qreal h, const Q
     painter.drawLine(QPointF(x + 2.5, y + 10), QPointF(x + w - 4, y + 10));
 }
 
-// 复制.png: three 42 x 28 frames (normal, hover, pressed) of a copy button.
-void drawCopyStrip(QPainter& painter)
+// The copy button's three shades (normal, hover, pressed), and a fourth for disabled.
+const ButtonShade kCopyShades[4] = {
+    { QColor(0xA6, 0xD1, 0xF1), QColor(0x86, 0xBB, 0xE6), QColor(0x78, 0xAE, 0xDB) },
+    { QColor(0x8C, 0xC4, 0xEE), QColor(0x68, 0xA9, 0xDF), QColor(0x5C, 0x9D, 0xD3) },
+    { QColor(0x5E, 0x9F, 0xD6), QColor(0x74, 0xB1, 0xE2), QColor(0x4F, 0x8F, 0xC6) },
+    { QColor(0xE3, 0xE8, 0xEC), QColor(0xCF, 0xD6, 0xDC), QColor(0xBC, 0xC4, 0xCC) },
+};
+
+// Three frames of w x h (normal, hover, pressed) of a copy button, the front
+// sheet of the icon where icon says within each frame.
+void drawCopyFrames(QPainter& painter, int w, int h, qreal rRadius, const QRectF& icon)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const ButtonShade shades[3] = {
-        { QColor(0xA6, 0xD1, 0xF1), QColor(0x86, 0xBB, 0xE6), QColor(0x78, 0xAE, 0xDB) },
-        { QColor(0x8C, 0xC4, 0xEE), QColor(0x68, 0xA9, 0xDF), QColor(0x5C, 0x9D, 0xD3) },
-        { QColor(0x5E, 0x9F, 0xD6), QColor(0x74, 0xB1, 0xE2), QColor(0x4F, 0x8F, 0xC6) },
-    };
     for (int nFrame = 0; nFrame < 3; ++nFrame) {
-        const QRectF frame(nFrame * 42, 0, 42, 28);
-        drawButtonFace(painter, frame, shades[nFrame], 5);
+        const QRectF frame(nFrame * w, 0, w, h);
+        drawButtonFace(painter, frame, kCopyShades[nFrame], rRadius);
         const qreal dy = nFrame == 2 ? 1 : 0;
-        drawCopyIcon(painter, frame.left() + 14.5, 9.5 + dy, 10, 13, shades[nFrame].bottom);
+        drawCopyIcon(
+            painter, frame.left() + icon.x(), icon.y() + dy, icon.width(), icon.height(), kCopyShades[nFrame].bottom);
+    }
+}
+
+// A strip of four frames of w x h (normal, hover, pressed, disabled) in the
+// copy button's shades, with a white caption (grey when disabled).
+void drawTextStrip(QPainter& painter, int w, int h, const QString& strText)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    for (int nFrame = 0; nFrame < 4; ++nFrame) {
+        const QRectF frame(nFrame * w, 0, w, h);
+        drawButtonFace(painter, frame, kCopyShades[nFrame], 4);
+        painter.setPen(nFrame < 3 ? QColor(Qt::white) : QColor(0x9A, 0xA3, 0xAC));
+        painter.drawText(frame.translated(0, nFrame == 2 ? 1 : 0), Qt::AlignCenter, strText);
     }
 }
 
@@ -105,7 +128,16 @@ void drawDropDownArrow(QPainter& painter)
 }
 
 const ArtRegistrar calcButton(QStringLiteral("Image/计算并查看结果.png"), QSize(584, 42), drawCalcButtonStrip);
-const ArtRegistrar copyButton(QStringLiteral("Image/复制.png"), QSize(126, 28), drawCopyStrip);
+// 复制.png: the copy button of a result row, three 42 x 28 frames.
+const ArtRegistrar copyButton(QStringLiteral("Image/复制.png"), QSize(126, 28),
+    [](QPainter& painter) { drawCopyFrames(painter, 42, 28, 5, QRectF(14.5, 9.5, 10, 13)); });
 const ArtRegistrar dropDownArrow(QStringLiteral("Image/下拉列表三角.png"), QSize(18, 26), drawDropDownArrow);
+// 复制小.png: the copy button of a property row, three 26 x 20 frames.
+const ArtRegistrar smallCopyButton(QStringLiteral("Image/复制小.png"), QSize(78, 20),
+    [](QPainter& painter) { drawCopyFrames(painter, 26, 20, 4, QRectF(7.5, 5.5, 9, 12)); });
+const ArtRegistrar propertiesButton(QStringLiteral("Image/截面特性.png"), QSize(288, 22),
+    [](QPainter& painter) { drawTextStrip(painter, 72, 22, QStringLiteral("截面特性")); });
+const ArtRegistrar copyAllButton(QStringLiteral("Image/复制全部.png"), QSize(256, 20),
+    [](QPainter& painter) { drawTextStrip(painter, 64, 20, QStringLiteral("复制全部")); });
 
 } // namespace

@@ -48,6 +48,15 @@ double number(const QMap<QString, QString>& row, const char* pszColumn)
     return row.value(QString::fromLatin1(pszColumn)).toDouble();
 }
 
+QStringList weldBoxNames(const QSqlDatabase& db, int nSection)
+{
+    QStringList names;
+    for (const auto& mark :
+        rows(db, QStringLiteral("SELECT TEXT FROM WELDMARKINFO WHERE SECTIONID = %1 ORDER BY rowid").arg(nSection)))
+        names << mark.value(QStringLiteral("TEXT"));
+    return names;
+}
+
 int decimals(const QString& strPrinted)
 {
     const int nDot = strPrinted.indexOf(QLatin1Char('.'));

@@ -23,6 +23,9 @@ QVector<QMap<QString, QString>> subtypeRows(const QSqlDatabase& db, const QStrin
 // The one row of a designation in a normative table; empty when there is none or more than one.
 QMap<QString, QString> designationRow(const QSqlDatabase& db, const QString& strTable, const QString& strDesig);
 
+// The names of a welded item's input boxes, in typing order.
+QStringList weldBoxNames(const QSqlDatabase& db, int nSection);
+
 // A column of a row as a number (0 when empty or not a number).
 double number(const QMap<QString, QString>& row, const char* pszColumn);
 

@@ -121,6 +121,14 @@ QVector<QPointF> SectionOutline::lippedZCentreLine(double h, double b, double c,
         { { -x, -y + lip }, { -x, -y }, { 0, -y }, { 0, y }, { x, y }, { x, y - lip } }, r + t / 2);
 }
 
+SectionOutline SectionOutline::polygon(const QVector<QPointF>& points)
+{
+    QVector<RolledOutline::Corner> corners;
+    for (const QPointF& p : points)
+        corners.append({ p.x(), p.y(), 0 });
+    return SectionOutline(RolledOutline(corners, 0));
+}
+
 SectionOutline SectionOutline::hollow(double h, double b, double t, double ro)
 {
     const double ri = ro - t, x = b / 2, y = h / 2, xi = x - t, yi = y - t;

@@ -18,6 +18,8 @@ public:
     // Hollow section h x b x t with outer corner radius ro (inner ro - t), centred on the origin: one
     // outline that runs round the outside, crosses the wall and runs back round the inside.
     static SectionOutline hollow(double h, double b, double t, double ro);
+    // Any polygon with sharp corners, counter-clockwise; a hole as in hollow(), by a cut through the wall.
+    static SectionOutline polygon(const QVector<QPointF>& points);
 
     // The polygon, counter-clockwise, each fillet drawn as a fine arc.
     const QVector<QPointF>& points() const { return m_points; }

@@ -2,8 +2,9 @@
 """Reruns every generator of the catalogue's tables (gen_*.py in the generators folder, each given an
 output folder) into a temporary folder and fails when a committed table differs from what its generator
 writes now, so a hand edit of a generated CSV, or a generator change whose tables were not rewritten,
-cannot pass unnoticed. A file a generator writes is committed under the tables folder or, for the data
-the generators read (torsion_it.csv), beside the generators.
+cannot pass unnoticed. A file a generator writes is committed under the tables folder, beside it in the
+catalogue folder (the generated SQL sources) or, for the data the generators read (torsion_it.csv),
+beside the generators.
 
     check_generators.py GENERATORS_DIR TABLES_DIR
 """
@@ -34,7 +35,8 @@ def check(generators_dir, tables_dir):
             if not written:
                 failures.append('%s wrote nothing into its output folder' % name)
             for table in written:
-                committed = next((os.path.join(folder, table) for folder in (tables_dir, generators_dir)
+                committed = next((os.path.join(folder, table)
+                                  for folder in (tables_dir, os.path.dirname(tables_dir), generators_dir)
                                   if os.path.exists(os.path.join(folder, table))), None)
                 with open(os.path.join(out, table), encoding='utf-8') as f:
                     fresh = f.read().splitlines()

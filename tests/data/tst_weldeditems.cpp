@@ -243,15 +243,7 @@ class TestWeldedItems : public QObject
 private:
     QSqlDatabase m_db;
 
-    QStringList boxNames(int nSection) const
-    {
-        QStringList names;
-        const auto marks = CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT * FROM WELDMARKINFO WHERE SECTIONID = %1").arg(nSection));
-        for (const auto& mark : marks)
-            names << mark.value(QStringLiteral("TEXT"));
-        return names;
-    }
+    QStringList boxNames(int nSection) const { return CatalogueCheck::weldBoxNames(m_db, nSection); }
 
 private slots:
     void initTestCase()
@@ -432,7 +424,7 @@ private slots:
 
     // The rules as the picture's calculate checks them, in ORDER after the
     // prefix: the first that does not hold is the answer. Sizes they let
-    // through give positive figures.
+    // through give positive figures, the section properties too.
     void rules()
     {
         QFETCH(int, section);
@@ -463,6 +455,14 @@ private slots:
         for (const char* pszColumn : { "AREA", "WEIGHTPERM", "AREAPERM" }) {
             const double dFigure = engine.evaluate(formulas.value(0).value(QString::fromLatin1(pszColumn))).toNumber();
             QVERIFY2(dFigure > 0, pszColumn);
+        }
+        // So do the section properties, up to the limits: a figure the calculator can show.
+        const auto properties = CatalogueCheck::rows(m_db,
+            QStringLiteral("SELECT RESULT, FORMULA FROM WELDRESULTS WHERE SECTIONID = %1 AND FORMULA IS NOT NULL")
+                .arg(section));
+        for (const auto& property : properties) {
+            const double dFigure = engine.evaluate(property.value(QStringLiteral("FORMULA"))).toNumber();
+            QVERIFY2(dFigure > 0 && dFigure < 1e15, qPrintable(property.value(QStringLiteral("RESULT"))));
         }
     }
 
@@ -502,13 +502,16 @@ private slots:
 
     // Each item names its three figures once, in order, and leaves their formulas
     // to WELDCALCINFO; every label fits the calculator's 100-pixel name label.
+    // (The section properties beyond them have tests of their own.)
     void resultTexts()
     {
         QFETCH(int, section);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, units);
-        const auto rows = CatalogueCheck::rows(
-            m_db, QStringLiteral("SELECT * FROM WELDRESULTS WHERE SECTIONID = %1 ORDER BY \"ORDER\"").arg(section));
+        const auto rows = CatalogueCheck::rows(m_db,
+            QStringLiteral("SELECT * FROM WELDRESULTS WHERE SECTIONID = %1 AND RESULT IN ('area', 'weightPerM', "
+                           "'areaPerM') ORDER BY \"ORDER\"")
+                .arg(section));
         QStringList keys, actualLabels, actualUnits;
         const QFontMetrics metrics(QFont(QStringLiteral("微软雅黑"), 11));
         for (const auto& row : rows) {

@@ -7,6 +7,8 @@
 #include "VelDensityComboBox.h"
 #include "VelOperateButton.h"
 #include "VelOperateButtonListWidget.h"
+#include "VelSMCalcPropertiesPanel.h"
+#include "VelSMCalcPropertyRow.h"
 #include "VelSMCalcResultDensityItemWidget.h"
 #include "VelSMCalcResultItemWidget.h"
 #include "VelSMCalcResultTitleWidget.h"
@@ -27,7 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+
 #include <QSignalSpy>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +45,22 @@ struct HBeam
     // Outer faces of the flanges, their inner faces beside the web, the flange
     // edges and both web faces.
     double surfaceM2PerM() const { return (2 * dB + 2 * (dB - dTw) + 4 * dTf + 2 * (dH - 2 * dTf)) / 1000; }
+    // The outer rectangle less the two rectangles beside the web (cm⁴), over
+    // half the height (cm³); the plastic modulus as twice the first moment of
+    // a half: the flange at its centre's distance, the half web at a quarter
+    // of its height.
+    double ixCm4() const
+    {
+        const double dWeb = dH - 2 * dTf;
+        return (dB * dH * dH * dH - (dB - dTw) * dWeb * dWeb * dWeb) / 12 / 1e4;
+    }
+    double wxCm3() const { return ixCm4() / (dH / 20); }
+    double ixCm() const { return std::sqrt(ixCm4() / areaCm2()); }
+    double wpxCm3() const
+    {
+        const double dWeb = dH - 2 * dTf;
+        return 2 * (dB * dTf * (dH - dTf) / 2 + dTw * dWeb / 2 * dWeb / 4) / 1e3;
+    }
 };
 
 // A figure as shown (two blanks first), read back as a number.
@@ -70,6 +90,9 @@ private slots:
     void labelsPerItem();
     void fullWidthInput_data();
     void fullWidthInput();
+    void sectionProperties();
+    void propertiesHeldBackAtTheLimits_data();
+    void propertiesHeldBackAtTheLimits();
 
 private:
     QLineEdit* editor(const QString& strName) const;
@@ -476,6 +499,104 @@ void TestWeldCalculation::fullWidthInput()
     QVERIFY(qAbs(shown(m_pCalculator->weightRow()) - beam.weightKgPerM(nDensity)) < 0.0005);
     QVERIFY(qAbs(shown(m_pCalculator->surfaceRow()) - beam.surfaceM2PerM()) < 0.0005);
     QCOMPARE(catcher.texts(), QStringList());
+}
+
+// The welded H typed in and its section properties read from the panel, as a
+// hand calculation gives them; copied; the panel clear of every box.
+void TestWeldCalculation::sectionProperties()
+{
+    ModalBoxCatcher catcher;
+    chooseWelded(QStringLiteral("H型钢"));
+    VelSMCalcPropertiesPanel* pPanel = m_pCalculator->propertiesPanel();
+    QTest::mouseClick(m_pCalculator->propertiesButton(), Qt::LeftButton);
+    QVERIFY(pPanel->isVisible());
+    typeHBeam();
+    const HBeam beam { 400, 200, 8, 12 };
+    QMap<QString, VelSMCalcPropertyRow*> rows;
+    QStringList symbols;
+    for (VelSMCalcPropertyRow* pRow : pPanel->propertyRows()) {
+        rows.insert(pRow->symbol(), pRow);
+        symbols << pRow->symbol();
+    }
+    QCOMPARE(symbols,
+        (QStringList { QStringLiteral("Ix"), QStringLiteral("Iy"), QStringLiteral("Wx"), QStringLiteral("Wy"),
+            QStringLiteral("ix"), QStringLiteral("iy"), QStringLiteral("Wpx"), QStringLiteral("Wpy"),
+            QStringLiteral("It"), QStringLiteral("Iw") }));
+    const QList<QPair<QString, double>> byHand { { QStringLiteral("Ix"), beam.ixCm4() },
+        { QStringLiteral("Wx"), beam.wxCm3() }, { QStringLiteral("ix"), beam.ixCm() },
+        { QStringLiteral("Wpx"), beam.wpxCm3() } };
+    for (const auto& figure : byHand) {
+        const QString strShown = rows.value(figure.first)->value();
+        QVERIFY2(qAbs(strShown.toDouble() - figure.second) <= 0.0005,
+            qPrintable(QStringLiteral("%1: %2, by hand %3").arg(figure.first, strShown).arg(figure.second, 0, 'f', 4)));
+    }
+    QCOMPARE(rows.value(QStringLiteral("Ix"))->value(), QStringLiteral("21614.865"));
+    QCOMPARE(rows.value(QStringLiteral("Wpx"))->value(), QStringLiteral("1213.952"));
+    QTest::mouseClick(rows.value(QStringLiteral("Wx"))->copyButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(QClipboard::Clipboard), QStringLiteral("1080.743"));
+    QCOMPARE(pPanel->totalWeightRow()->value(), QStringLiteral("61.293"));
+
+    // Neither the picture's boxes nor the density box lie under the panel.
+    const QRect panelArea(pPanel->mapToGlobal(QPoint(0, 0)), pPanel->size());
+    QList<QWidget*> boxes;
+    for (QWidget* pBox : m_pPicture->findChildren<QWidget*>())
+        boxes << pBox;
+    boxes << m_pCalculator->densityRow()->comboBox();
+    for (const QWidget* pBox : boxes) {
+        const QRect boxArea(pBox->mapToGlobal(QPoint(0, 0)), pBox->size());
+        QVERIFY2(!panelArea.intersects(boxArea), qPrintable(pBox->toolTip()));
+    }
+    // Another item empties it; it stays open.
+    chooseWelded(QStringLiteral("圆管"));
+    QVERIFY(pPanel->isVisible());
+    for (VelSMCalcPropertyRow* pRow : pPanel->propertyRows())
+        QCOMPARE(pRow->value(), QString());
+    QCOMPARE(catcher.texts(), QStringList());
+}
+
+void TestWeldCalculation::propertiesHeldBackAtTheLimits_data()
+{
+    QTest::addColumn<QString>("strItem");
+    QTest::addColumn<QStringList>("atTheLimit");
+    QTest::addColumn<QString>("strMessage");
+    QTest::addColumn<QStringList>("inside");
+    auto add = [](const char* pszItem, const char* pszLimit, const char* pszMessage, const char* pszInside) {
+        QTest::addRow("%s %s", pszItem, pszLimit)
+            << QString::fromUtf8(pszItem) << QString::fromLatin1(pszLimit).split(QLatin1Char(' '))
+            << QString::fromUtf8(pszMessage) << QString::fromLatin1(pszInside).split(QLatin1Char(' '));
+    };
+    // Boxes in typing order.
+    add("H型钢", "400 200 8 200", "翼缘厚度tf应小于H/2", "400 200 8 199.9");
+    add("不对称H", "600 200 580 300 20 10", "翼缘厚度t1+t2应小于H", "600 200 579.9 300 20 10");
+    add("T型钢", "300 200 200 16", "腹板厚度tw应小于B", "300 200 199.9 16");
+    add("箱形", "500 400 200 20", "腹板厚度tw应小于B/2", "500 400 199.9 20");
+    add("十字形", "600 560.1 12 20", "翼缘宽度B应不大于H-2tf", "600 560 12 20");
+    add("圆管", "100 50", "壁厚t应小于D/2", "100 49.9");
+}
+
+// At an item's limit the panel holds no figure and the note says why; just
+// inside it every figure is there.
+void TestWeldCalculation::propertiesHeldBackAtTheLimits()
+{
+    QFETCH(QString, strItem);
+    QFETCH(QStringList, atTheLimit);
+    QFETCH(QString, strMessage);
+    QFETCH(QStringList, inside);
+    VelSMCalcPropertiesPanel* pPanel = m_pCalculator->propertiesPanel();
+    QTest::mouseClick(m_pCalculator->propertiesButton(), Qt::LeftButton);
+    chooseWelded(strItem);
+    typeBoxes(inside, Qt::Key_Return);
+    QVERIFY(!pPanel->propertyRows().isEmpty());
+    for (VelSMCalcPropertyRow* pRow : pPanel->propertyRows())
+        QVERIFY2(pRow->value().toDouble() > 0 || pRow->value() == QLatin1String("0"), qPrintable(pRow->symbol()));
+    QVERIFY(!pPanel->totalWeightRow()->value().isEmpty());
+
+    chooseWelded(strItem);
+    typeBoxes(atTheLimit, Qt::Key_Return);
+    QCOMPARE(m_pCalculator->usageNote()->text(), strMessage);
+    for (VelSMCalcPropertyRow* pRow : pPanel->propertyRows())
+        QVERIFY2(pRow->value().isEmpty(), qPrintable(pRow->symbol()));
+    QCOMPARE(pPanel->totalWeightRow()->value(), QString());
 }
 
 TESSALY_STAGED_TEST_MAIN(TestWeldCalculation)
