@@ -2,6 +2,7 @@
 
 #include "TableText.h"
 #include "VelNormTableModel.h"
+#include "VelTableCellDelegate.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <QtMath>
 
@@ -99,6 +101,9 @@ VelTableView::VelTableView(QWidget* parent)
     });
     connect(m_pExportAction, &QAction::triggered, this, &VelTableView::sigExportRequested);
 
+    auto* pDelegate = new VelTableCellDelegate(this);
+    setItemDelegate(pDelegate);
+    m_pFrozenView->setItemDelegate(pDelegate);
     m_pFrozenView->setFocusPolicy(Qt::NoFocus);
     m_pFrozenView->setFrameShape(QFrame::NoFrame);
     m_pFrozenView->verticalHeader()->hide();
@@ -164,9 +169,14 @@ void VelTableView::onModelReset()
     if (nColumns == m_nFrozenColumns)
         return;
     m_nFrozenColumns = nColumns;
-    for (int c = 1; c < nColumns; ++c)
-        m_pFrozenView->setColumnHidden(c, true);
-    m_pFrozenView->setColumnWidth(0, columnWidth(0));
+    {
+        // The reset repaints the whole view: no deferred repaint per hidden column.
+        const QSignalBlocker blockFrozen(m_pFrozenView->horizontalHeader());
+        for (int c = 1; c < nColumns; ++c)
+            m_pFrozenView->setColumnHidden(c, true);
+        m_pFrozenView->setColumnWidth(0, columnWidth(0));
+    }
+    m_pFrozenView->viewport()->update();
     updateFrozenGeometry();
 }
 
@@ -260,12 +270,24 @@ void VelTableView::fitColumnsToContents()
         }
     }
     const int nPadding = cellPadding(this);
-    for (int c = 0; c < nColumns; ++c) {
-        int nWidth = qMax(qCeil(widest.at(c)) + nPadding, horizontalHeader()->sectionSizeHint(c));
-        if (c > 0)
-            nWidth = qMin(nWidth, maxColumnWidth());
-        setColumnWidth(c, nWidth);
+    {
+        // Each view answers a resized column with a repaint, deferred to after the
+        // new table has painted once, of everything right of that column; here all
+        // of both views is laid out and repainted once instead.
+        const QSignalBlocker blockTable(horizontalHeader());
+        const QSignalBlocker blockFrozen(m_pFrozenView->horizontalHeader());
+        for (int c = 0; c < nColumns; ++c) {
+            int nWidth = qMax(qCeil(widest.at(c)) + nPadding, horizontalHeader()->sectionSizeHint(c));
+            if (c > 0)
+                nWidth = qMin(nWidth, maxColumnWidth());
+            setColumnWidth(c, nWidth);
+        }
+        if (nColumns > 0)
+            m_pFrozenView->setColumnWidth(0, columnWidth(0));
     }
+    updateGeometries();
+    viewport()->update();
+    m_pFrozenView->viewport()->update();
 }
 
 void VelTableView::layoutNow()

@@ -1,0 +1,211 @@
+// The table's own cell painting against the style's standard item painting:
+// the same tables, states and scroll positions give the same pixels.
+#include "FakeCommonIntf.h"
+#include "TestMain.h"
+#include "VelSMDataMgr.h"
+#include "VelSMDataViewWidget.h"
+#include "VelTableCellDelegate.h"
+#include "VelTableView.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Too long for its column: a text that wraps at every character, and one without a
+// place to break.
+const QString kElided = QStringLiteral("这一格的文字比一列所能容下的最大宽度还要长得多");
+const QString kElidedWord = QStringLiteral("7350913826473829104857362514");
+
+// Sub-type 1: hot-rolled I-beams, 2: H-beams with long designations and cells too
+// long for their columns, 3: welded pipes, wider than the view.
+void fillCatalogue(FakeCommonIntf& library)
+{
+    library.addSection(1, 0, QStringLiteral("型钢"), 1, QStringLiteral("/s.png"));
+    library.addSubType(1, 1, QStringLiteral("热轧工字钢"), 1);
+    library.addSubType(2, 1, QStringLiteral("H型钢"), 2);
+    library.addSubType(3, 1, QStringLiteral("焊接钢管"), 3);
+    QList<QStringList> beams;
+    for (int i = 0; i < 30; ++i) {
+        const int h = 100 + 20 * i;
+        beams << QStringList { QStringLiteral("I%1%2").arg(h / 10).arg(i % 3 == 1 ? QStringLiteral("a") : QString()),
+            QString::number(h), QString::number(68 + 2 * i), QStringLiteral("%1").arg(4.5 + 0.5 * i),
+            QStringLiteral("%1").arg(14.345 + 1.1 * i, 0, 'f', 3), QStringLiteral("%1").arg(11.3 + i, 0, 'f', 1),
+            QStringLiteral("摘自标准") };
+    }
+    library.addNormTable(1,
+        { QStringLiteral("型号"), QStringLiteral("h(mm)"), QStringLiteral("b(mm)"), QStringLiteral("d(mm)"),
+            QStringLiteral("A(cm²)"), QStringLiteral("G(kg/m)"), QStringLiteral("备注") },
+        beams);
+    QList<QStringList> hBeams;
+    for (int i = 0; i < 25; ++i) {
+        hBeams << QStringList {
+            QStringLiteral("HN%1×%2×%3×%4").arg(300 + 50 * i).arg(150 + 10 * i).arg(6 + i % 7).arg(9 + i),
+            QString::number(300 + 50 * i), QStringLiteral("%1").arg(46.78 + 3.3 * i, 0, 'f', 2),
+            i == 6 ? kElidedWord : QStringLiteral("%1").arg(7350 + 913 * i), i == 4 ? kElided : QStringLiteral("计算"),
+            QStringLiteral("%1").arg(0.93 + 0.07 * i, 0, 'f', 3)
+        };
+    }
+    library.addNormTable(2,
+        { QStringLiteral("型号"), QStringLiteral("H(mm)"), QStringLiteral("A(cm²)"), QStringLiteral("Ix(cm⁴)"),
+            QStringLiteral("公称截面面积与其他说明(mm²)"), QStringLiteral("S(m²/m)") },
+        hBeams, QString(), { QString(), QString(), QStringLiteral("截面面积") });
+    QList<QStringList> pipes;
+    QStringList pipeLabels { QStringLiteral("D×t(mm)") };
+    for (int c = 1; c < 12; ++c)
+        pipeLabels << QStringLiteral("C%1").arg(c);
+    for (int i = 0; i < 40; ++i) {
+        QStringList row { QStringLiteral("Φ%1×%2").arg(32 + 6 * i).arg(2.5 + 0.25 * (i % 8)) };
+        for (int c = 1; c < 12; ++c)
+            row << QStringLiteral("%1").arg((c * 17.3 + i) * 0.91, 0, 'f', c % 4);
+        pipes << row;
+    }
+    library.addNormTable(3, pipeLabels, pipes);
+}
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int count() const { return m_nPaints; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+
+private:
+    int m_nPaints = 0;
+};
+
+} // namespace
+
+class TestTablePaint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void samePixels_data();
+    void samePixels();
+    void oneLoadOnePaint_data();
+    void oneLoadOnePaint();
+
+private:
+    FakeCommonIntf m_library;
+    VelSMDataMgr m_dataMgr { &m_library };
+};
+
+void TestTablePaint::initTestCase()
+{
+    fillCatalogue(m_library);
+}
+
+void TestTablePaint::samePixels_data()
+{
+    QTest::addColumn<int>("nSubType");
+    QTest::addColumn<int>("nRow"); // the selected cell, -1 for none
+    QTest::addColumn<int>("nColumn");
+    QTest::addColumn<bool>("bFocus");
+    QTest::addColumn<int>("nScrollX");
+    QTest::addColumn<int>("nScrollY");
+
+    QTest::newRow("I-beams") << 1 << -1 << 0 << false << 0 << 0;
+    QTest::newRow("I-beams, a cell selected") << 1 << 3 << 2 << false << 0 << 0;
+    QTest::newRow("I-beams, a designation selected, focus") << 1 << 1 << 0 << true << 0 << 0;
+    QTest::newRow("I-beams, scrolled down") << 1 << 12 << 4 << false << 0 << 95;
+    QTest::newRow("H-beams, an elided cell") << 2 << -1 << 0 << false << 60 << 0;
+    QTest::newRow("H-beams, the elided number selected") << 2 << 6 << 3 << false << 60 << 0;
+    QTest::newRow("H-beams, the elided cell selected, focus") << 2 << 4 << 4 << true << 150 << 0;
+    QTest::newRow("pipes") << 3 << -1 << 0 << false << 0 << 0;
+    QTest::newRow("pipes, scrolled both ways, a cell selected") << 3 << 9 << 7 << false << 333 << 200;
+    QTest::newRow("pipes, selected with focus") << 3 << 2 << 3 << true << 100 << 0;
+}
+
+void TestTablePaint::samePixels()
+{
+    QFETCH(int, nSubType);
+    QFETCH(int, nRow);
+    QFETCH(int, nColumn);
+    QFETCH(bool, bFocus);
+    QFETCH(int, nScrollX);
+    QFETCH(int, nScrollY);
+
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    view.resize(458, 365);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* pTable = view.findChild<VelTableView*>();
+    QVERIFY(pTable);
+    QVERIFY(qobject_cast<VelTableCellDelegate*>(pTable->itemDelegate()));
+    QCOMPARE(pTable->frozenColumnView()->itemDelegate(), pTable->itemDelegate());
+    view.loadDisplayData(nSubType);
+    if (nRow >= 0)
+        pTable->setCurrentIndex(pTable->model()->index(nRow, nColumn));
+    if (bFocus) {
+        view.activateWindow();
+        pTable->setFocus();
+        QTRY_VERIFY(pTable->hasFocus());
+    }
+    pTable->horizontalScrollBar()->setValue(nScrollX);
+    pTable->verticalScrollBar()->setValue(nScrollY);
+
+    const QImage painted = pTable->grab().toImage();
+    QStyledItemDelegate standard;
+    pTable->setItemDelegate(&standard);
+    pTable->frozenColumnView()->setItemDelegate(&standard);
+    const QImage expected = pTable->grab().toImage();
+    QCOMPARE(painted.size(), expected.size());
+    if (painted != expected) {
+        painted.save(QStringLiteral("tablepaint-delegate.png"));
+        expected.save(QStringLiteral("tablepaint-standard.png"));
+        QFAIL("the table's cells differ from the standard painting (tablepaint-*.png)");
+    }
+}
+
+void TestTablePaint::oneLoadOnePaint_data()
+{
+    QTest::addColumn<int>("nFirst");
+    QTest::addColumn<int>("nSubType");
+    QTest::newRow("I-beams after pipes") << 3 << 1;
+    QTest::newRow("pipes after H-beams") << 2 << 3;
+    QTest::newRow("H-beams again") << 2 << 2;
+}
+
+// A new table paints the table and its frozen column once each, not once and then
+// again right of each resized column.
+void TestTablePaint::oneLoadOnePaint()
+{
+    QFETCH(int, nFirst);
+    QFETCH(int, nSubType);
+
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    view.resize(458, 365);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* pTable = view.findChild<VelTableView*>();
+    QVERIFY(pTable);
+    view.loadDisplayData(nFirst);
+    QTest::qWait(20);
+    const QImage before = pTable->grab().toImage();
+
+    PaintCounter tablePaints(pTable->viewport());
+    PaintCounter frozenPaints(pTable->frozenColumnView()->viewport());
+    view.loadDisplayData(nSubType);
+    QTest::qWait(50);
+    QCOMPARE(tablePaints.count(), 1);
+    QCOMPARE(frozenPaints.count(), 1);
+    // What it painted is the new table, laid out.
+    const QImage shown = pTable->grab().toImage();
+    if (nFirst != nSubType)
+        QVERIFY(shown != before);
+    QCOMPARE(pTable->frozenColumnView()->columnWidth(0), pTable->columnWidth(0));
+    QCOMPARE(pTable->frozenColumnView()->width(), pTable->columnWidth(0));
+}
+
+TESSALY_TEST_MAIN(TestTablePaint)
+#include "tst_tablepaint.moc"
