@@ -70,6 +70,17 @@ bool fitsByAdvances(const QFontMetrics& metrics, const QString& strText, int nWi
     return nSum + strText.size() / 4 <= nWidth;
 }
 
+// The remark line is a fixed 458 pixels in a point-size font, so on a screen of
+// more than 96 dpi a long remark would be cut off in the middle of a unit: it
+// ends in "…" instead and the whole text is its tooltip.
+void showFitted(QLabel* pLabel, const QString& strText)
+{
+    const QFontMetrics metrics = pLabel->fontMetrics();
+    const bool bFits = fitsByAdvances(metrics, strText, pLabel->width());
+    pLabel->setText(bFits ? strText : metrics.elidedText(strText, Qt::ElideRight, pLabel->width()));
+    pLabel->setToolTip(bFits ? QString() : strText);
+}
+
 QLabel* makeInfoLabel(const QString& strText, QWidget* pParent)
 {
     auto* pLabel = new QLabel(strText, pParent);
@@ -162,7 +173,7 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
 
     QString strRemark;
     m_pDataMgr->getNormTableData(nSubID, m_pModel, strRemark);
-    m_pRemarkLabel->setText(strRemark);
+    showFitted(m_pRemarkLabel, strRemark);
     m_strRemark = strRemark;
     m_nLoadedSubID = nSubID;
     // A new query shows every row; without a library the model keeps its table,
@@ -223,7 +234,7 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
 {
     // A plain search starts over: the sub-type's remark, its standard order, and the
     // rows whose designation the text matches tolerantly (every row for no text).
-    m_pRemarkLabel->setText(m_strRemark);
+    showFitted(m_pRemarkLabel, m_strRemark);
     VelNormTableModel::RowPredicate matches;
     const DesignationIndex::Matcher matcher = m_pSearchWidget->designationIndex().matcher(strTyped, m_nLoadedSubID);
     if (!matcher.isEmpty())
@@ -239,7 +250,7 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
 
 void VelSMDataViewWidget::showDesignation(const QString& strDesignation)
 {
-    m_pRemarkLabel->setText(m_strRemark);
+    showFitted(m_pRemarkLabel, m_strRemark);
     m_pModel->setRowFilterAndOrder(
         [strDesignation](const QStringList& values) { return values.value(0) == strDesignation; }, -1,
         Qt::AscendingOrder);
@@ -360,10 +371,7 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
                         .arg(nMet)
                         .arg(nAll)
                         .arg(HeaderLabel(labels.at(nMass)).lead());
-    const QFontMetrics metrics = m_pRemarkLabel->fontMetrics();
-    if (!fitsByAdvances(metrics, strRemark, m_pRemarkLabel->width()))
-        strRemark = metrics.elidedText(strRemark, Qt::ElideRight, m_pRemarkLabel->width());
-    m_pRemarkLabel->setText(strRemark);
+    showFitted(m_pRemarkLabel, strRemark);
 }
 
 void VelSMDataViewWidget::slotHeaderClicked(int nColumn)

@@ -66,6 +66,9 @@ void fillCatalogue(FakeCommonIntf& library)
             { QStringLiteral("I25b"), QStringLiteral("250") }, { QStringLiteral("25×4"), QStringLiteral("30") } },
         QStringLiteral("GB/T 706 摘录"));
     library.addNormTable(101, labels, {}, QStringLiteral("R101"));
+    library.addNormTable(104, labels, { { QStringLiteral("20×3"), QStringLiteral("200") } },
+        QStringLiteral("按GB/T 17395-2008尺寸计算(现行2024版)，结构常用规格，").repeated(2)
+            + QStringLiteral("密度7.85 g/cm³"));
     QList<QStringList> longTable;
     for (int i = 0; i < 1000; ++i)
         longTable.append({ QStringLiteral("S%1").arg(i), QString::number(i) });
@@ -124,6 +127,7 @@ private slots:
     void explainedLabel();
     void fullWidthSearch_data();
     void fullWidthSearch();
+    void longRemarkEnds();
 
 private:
     void search(const QString& strText);
@@ -818,6 +822,26 @@ void TestDataView::fullWidthSearch()
     QCOMPARE(m_pLineEdit->text(), strShown);
     QTest::keyClick(m_pLineEdit, Qt::Key_Return);
     QCOMPARE(visibleRows(), expectedRows);
+}
+
+// A remark wider than its fixed line (as any long one is on a screen of more than
+// 96 dpi) ends in "…" with the whole text as its tooltip, not cut off mid-unit;
+// the next remark that fits is shown whole again, without a tooltip.
+void TestDataView::longRemarkEnds()
+{
+    m_pView->loadDisplayData(104);
+    QLabel* pRemark = nullptr;
+    for (QLabel* pLabel : m_pView->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pLabel->toolTip().endsWith(QStringLiteral("密度7.85 g/cm³")))
+            pRemark = pLabel;
+    }
+    QVERIFY(pRemark);
+    QVERIFY(pRemark->text().endsWith(QChar(0x2026)));
+    QVERIFY(pRemark->fontMetrics().horizontalAdvance(pRemark->text()) <= pRemark->width());
+
+    m_pView->loadDisplayData(100);
+    QCOMPARE(pRemark->text(), QStringLiteral("GB/T 706 摘录"));
+    QCOMPARE(pRemark->toolTip(), QString());
 }
 
 TESSALY_TEST_MAIN(TestDataView)
