@@ -4,6 +4,7 @@
 #include "VelNormTableModel.h"
 #include "VelTableCellDelegate.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -65,6 +66,24 @@ private:
     QHash<ushort, qreal> m_others;
 };
 
+// A header whose breadth across its sections is fixed needs no measuring of its
+// labels to know it: the table asks for its size hint on every change of its rows,
+// and the hint of the row numbers measures two hundred of them each time.
+class FixedBreadthHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return QSize(minimumWidth(), defaultSectionSize());
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return QSize(defaultSectionSize(), minimumHeight());
+        return QHeaderView::sizeHint();
+    }
+};
+
 // The pixels a cell's text needs besides its own width: the item's text margins,
 // the grid line, and two for the rounding of summed advances.
 int cellPadding(const QWidget* pView)
@@ -76,12 +95,26 @@ int cellPadding(const QWidget* pView)
 
 VelTableView::VelTableView(QWidget* parent)
     : QTableView(parent)
-    , m_pFrozenView(new QTableView(this))
     , m_pCopyCellAction(new QAction(QStringLiteral("复制单元格"), this))
     , m_pCopyRowAction(new QAction(QStringLiteral("复制整行"), this))
     , m_pCopyTableAction(new QAction(QStringLiteral("复制整表"), this))
     , m_pExportAction(new QAction(QStringLiteral("导出CSV…"), this))
 {
+    // As the table's own headers: clickable, the current cell's sections highlighted.
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        auto* pHeader = new FixedBreadthHeader(orientation, this);
+        pHeader->setSectionsClickable(true);
+        pHeader->setHighlightSections(true);
+        if (orientation == Qt::Horizontal)
+            setHorizontalHeader(pHeader);
+        else
+            setVerticalHeader(pHeader);
+    }
+    // Stacked as the table stacks its own: the corner button above the headers, and
+    // the frozen view, made now, above them all.
+    if (auto* pCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        pCorner->raise();
+    m_pFrozenView = new QTableView(this);
     // The keys act through keyPressEvent; the menu shows them.
     m_pCopyCellAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     m_pCopyRowAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
