@@ -128,9 +128,13 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr
     m_pTableView->horizontalHeader()->setFixedHeight(30);
     m_pTableView->setAlternatingRowColors(true);
     m_pTableView->setFont(QFont(QStringLiteral("微软雅黑"), 9));
-    m_pTableView->setStyleSheet(QStringLiteral("QTableCornerButton::section {border: 1px #C4C7C7;}")
-        + QStringLiteral("QTableView{alternate-background-color:#eaeef8;selection-background-color:#c4d7ff;"
-                         "selection-color:black;}"));
+    // Colours by palette, not a style sheet: a style sheet routes every piece of
+    // the table's painting and measuring through its rules, on every load.
+    QPalette palette = m_pTableView->palette();
+    palette.setColor(QPalette::AlternateBase, QColor(0xea, 0xee, 0xf8));
+    palette.setColor(QPalette::Highlight, QColor(0xc4, 0xd7, 0xff));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    m_pTableView->setPalette(palette);
     m_pTableView->setModel(m_pModel);
 
     m_pFindNoDataWidget->hide();

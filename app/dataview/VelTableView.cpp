@@ -112,8 +112,12 @@ VelTableView::VelTableView(QWidget* parent)
     }
     // Stacked as the table stacks its own: the corner button above the headers, and
     // the frozen view, made now, above them all.
-    if (auto* pCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-        pCorner->raise();
+    m_pCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_pCorner) {
+        m_pCorner->raise();
+        // Blank, showing what lies behind the table, as the corner has always looked.
+        m_pCorner->installEventFilter(this);
+    }
     m_pFrozenView = new QTableView(this);
     // The keys act through keyPressEvent; the menu shows them.
     m_pCopyCellAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
@@ -390,6 +394,8 @@ bool VelTableView::viewportEvent(QEvent* event)
 
 bool VelTableView::eventFilter(QObject* pWatched, QEvent* event)
 {
+    if (pWatched == m_pCorner && event->type() == QEvent::Paint)
+        return true;
     if (pWatched == m_pFrozenView->viewport()) {
         switch (event->type()) {
         case QEvent::MouseMove:

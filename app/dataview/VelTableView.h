@@ -3,6 +3,7 @@
 #include <QTableView>
 #include <QVector>
 
+class QAbstractButton;
 class QAction;
 
 // The normative table: single cells, no dragging of the selection, Ctrl+C copies
@@ -98,6 +99,7 @@ private:
     void showContextMenuAt(const QModelIndex& index, const QPoint& globalPos);
 
     QTableView* m_pFrozenView = nullptr;
+    QAbstractButton* m_pCorner = nullptr;
     QAction* m_pCopyCellAction = nullptr;
     QAction* m_pCopyRowAction = nullptr;
     QAction* m_pCopyTableAction = nullptr;
