@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -283,6 +284,21 @@ void VelTableView::updateGeometries()
 {
     QTableView::updateGeometries();
     updateFrozenGeometry();
+}
+
+void VelTableView::paintEvent(QPaintEvent* event)
+{
+    // The frozen column covers the left of the viewport: cells painted there would
+    // never show.
+    if (m_pFrozenView && m_pFrozenView->isVisible()) {
+        const QRegion shown = event->region() - QRect(0, 0, m_pFrozenView->width(), viewport()->height());
+        if (shown.isEmpty())
+            return;
+        QPaintEvent uncovered(shown);
+        QTableView::paintEvent(&uncovered);
+        return;
+    }
+    QTableView::paintEvent(event);
 }
 
 void VelTableView::fitColumnsToContents()

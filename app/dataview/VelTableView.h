@@ -85,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* pWatched, QEvent* event) override;
