@@ -4,13 +4,16 @@
 #include <QSqlResult>
 #include <QVector>
 
+#include <vector>
+
 struct sqlite3_stmt;
 class QSqlDatabase;
 class QSqlQuery;
 
 // The rows of one SELECT read straight through the SQLite C API of a QSQLITE
 // connection. Qt's own result has SQLite convert every text to UTF-16 in a
-// buffer of its own; this one decodes SQLite's UTF-8 once. Cells read as from
+// buffer of its own; this one decodes SQLite's UTF-8 once, and a text a column
+// repeats once for all its cells, which share it. Cells read as from
 // Qt's driver: text as QString, integers as qlonglong, reals as double, blobs
 // as bytes, NULL as a null string. Rows read stay cached for seeks until the
 // query is finished.
@@ -46,4 +49,6 @@ private:
     QSqlRecord m_record;
     int m_nColumns = 0;
     QVector<QVariant> m_cells; // row by row
+    class ColumnTexts;
+    std::vector<ColumnTexts> m_texts;
 };
