@@ -127,7 +127,14 @@ SqliteRowsResult::~SqliteRowsResult()
 QVariant SqliteRowsResult::data(int nColumn)
 {
     const int nCell = at() * m_nColumns + nColumn;
-    return at() >= 0 && nColumn >= 0 && nColumn < m_nColumns && nCell < m_cells.size() ? m_cells.at(nCell) : QVariant();
+    if (at() < 0 || nColumn < 0 || nColumn >= m_nColumns || nCell >= m_cells.size())
+        return QVariant();
+    if (!m_otherCells.isEmpty()) {
+        const auto it = m_otherCells.constFind(nCell);
+        if (it != m_otherCells.constEnd())
+            return it.value();
+    }
+    return m_cells.at(nCell);
 }
 
 bool SqliteRowsResult::isNull(int nColumn)
@@ -185,6 +192,7 @@ void SqliteRowsResult::detachFromResultSet()
     finalize();
     m_cells.clear();
     m_cells.squeeze();
+    m_otherCells.clear();
 }
 
 bool SqliteRowsResult::cacheRow(int nRow)
@@ -199,17 +207,22 @@ bool SqliteRowsResult::cacheRow(int nRow)
         for (int c = 0; c < m_nColumns; ++c) {
             switch (sqlite3_column_type(m_pStatement, c)) {
             case SQLITE_INTEGER:
-                m_cells.append(qlonglong(sqlite3_column_int64(m_pStatement, c)));
+                m_otherCells.insert(m_cells.size(), qlonglong(sqlite3_column_int64(m_pStatement, c)));
+                m_cells.append(QString());
                 break;
             case SQLITE_FLOAT:
-                m_cells.append(sqlite3_column_double(m_pStatement, c));
+                m_otherCells.insert(m_cells.size(), sqlite3_column_double(m_pStatement, c));
+                m_cells.append(QString());
                 break;
             case SQLITE_BLOB:
-                m_cells.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_pStatement, c)),
-                    sqlite3_column_bytes(m_pStatement, c)));
+                m_otherCells.insert(m_cells.size(),
+                    QByteArray(static_cast<const char*>(sqlite3_column_blob(m_pStatement, c)),
+                        sqlite3_column_bytes(m_pStatement, c)));
+                m_cells.append(QString());
                 break;
             case SQLITE_NULL:
-                m_cells.append(QVariant(QVariant::String));
+                // A null text, as Qt's driver reads NULL.
+                m_cells.append(QString());
                 break;
             default: {
                 const auto* pText = reinterpret_cast<const char*>(sqlite3_column_text(m_pStatement, c));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QVector>
@@ -48,7 +49,10 @@ private:
     sqlite3_stmt* m_pStatement = nullptr;
     QSqlRecord m_record;
     int m_nColumns = 0;
-    QVector<QVariant> m_cells; // row by row
+    // Row by row, the text of every cell; a cell that holds a number or bytes has a
+    // null text here and its value in m_otherCells, by its place in m_cells.
+    QVector<QString> m_cells;
+    QHash<int, QVariant> m_otherCells;
     class ColumnTexts;
     std::vector<ColumnTexts> m_texts;
 };
