@@ -23,6 +23,7 @@
 #include <QtMath>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
     explicit CharacterAdvances(const QFont& font)
         : m_metrics(font)
     {
-        m_ascii.fill(-1);
+        m_latin1.fill(-1);
     }
 
     qreal width(const QString& strText)
@@ -50,8 +51,8 @@ private:
     qreal advance(QChar c)
     {
         const ushort nCode = c.unicode();
-        if (nCode < m_ascii.size()) {
-            qreal& dAdvance = m_ascii[nCode];
+        if (nCode < m_latin1.size()) {
+            qreal& dAdvance = m_latin1[nCode];
             if (dAdvance < 0)
                 dAdvance = m_metrics.horizontalAdvance(c);
             return dAdvance;
@@ -63,7 +64,8 @@ private:
     }
 
     QFontMetricsF m_metrics;
-    std::array<qreal, 128> m_ascii;
+    // Latin-1 by code, "×" of the designations among them.
+    std::array<qreal, 256> m_latin1;
     QHash<ushort, qreal> m_others;
 };
 
@@ -311,12 +313,29 @@ void VelTableView::fitColumnsToContents()
     const int nRows = pNormModel ? pNormModel->sourceRowCount() : pModel->rowCount();
     CharacterAdvances advances(font());
     QVector<qreal> widest(nColumns, 0);
+    // A column repeats its sizes, and the model's repeated texts share one copy: a
+    // text met again is known by where its characters lie, without measuring it.
+    struct Measured
+    {
+        const QChar* pText = nullptr;
+        qreal dWidth = 0;
+    };
+    const int nRemembered = 64;
+    std::vector<Measured> measured(size_t(nColumns * nRemembered));
+    qreal* pWidest = widest.data();
     for (int r = 0; r < nRows; ++r) {
         if (pNormModel) {
             const QStringList& values = pNormModel->sourceValues(r);
             const int nCells = qMin(nColumns, values.size());
-            for (int c = 0; c < nCells; ++c)
-                widest[c] = qMax(widest.at(c), advances.width(values.at(c)));
+            for (int c = 0; c < nCells; ++c) {
+                const QString& strText = values.at(c);
+                const QChar* pText = strText.constData();
+                Measured& slot = measured[size_t(c * nRemembered) + (quintptr(pText) >> 4) % nRemembered];
+                if (slot.pText != pText)
+                    slot = Measured { pText, advances.width(strText) };
+                if (slot.dWidth > pWidest[c])
+                    pWidest[c] = slot.dWidth;
+            }
         } else {
             for (int c = 0; c < nColumns; ++c)
                 widest[c] = qMax(widest.at(c), advances.width(pModel->index(r, c).data().toString()));
