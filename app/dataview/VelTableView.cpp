@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -87,6 +88,74 @@ public:
     }
 };
 
+// The grid a table view draws, one line of pixels below each row and right of
+// each column in every painted rectangle, as fills of one pixel's breadth: the
+// view's own lines (its grid style set to none, which keeps the cells' room for
+// them) each go through the line rasterizer, the most costly part of a paint.
+// A view given a grid style of its own draws that grid itself.
+void paintGrid(QTableView* pView, const QColor& color, const QRegion& region)
+{
+    const QHeaderView* pRows = pView->verticalHeader();
+    const QHeaderView* pColumns = pView->horizontalHeader();
+    if (!pView->showGrid() || pView->gridStyle() != Qt::NoPen || pColumns->count() == 0 || pRows->count() == 0
+        || pView->isRightToLeft())
+        return;
+    const int nRight = pColumns->length() - pColumns->offset() - 1;
+    const int nBottom = pRows->length() - pRows->offset() - 1;
+    QPainter painter(pView->viewport());
+    for (QRect area : region) {
+        area.setBottom(qMin(area.bottom(), nBottom));
+        area.setRight(qMin(area.right(), nRight));
+        if (!area.isValid())
+            continue;
+        int nLeftColumn = pColumns->visualIndexAt(area.left());
+        int nRightColumn = pColumns->visualIndexAt(area.right());
+        if (nLeftColumn == -1)
+            nLeftColumn = 0;
+        if (nRightColumn == -1)
+            nRightColumn = pColumns->count() - 1;
+        int nLastRow = pRows->visualIndexAt(area.bottom());
+        if (nLastRow == -1)
+            nLastRow = pRows->count() - 1;
+        const int nFirstRow = pRows->visualIndexAt(area.top());
+        if (nFirstRow == -1 || nFirstRow > nLastRow)
+            continue;
+        for (int v = nFirstRow; v <= nLastRow; ++v) {
+            const int nRow = pRows->logicalIndex(v);
+            if (pRows->isSectionHidden(nRow))
+                continue;
+            const int nY = pView->rowViewportPosition(nRow) + pView->rowHeight(nRow) - 1;
+            painter.fillRect(QRect(area.left(), nY, area.width(), 1), color);
+        }
+        for (int v = nLeftColumn; v <= nRightColumn; ++v) {
+            const int nColumn = pColumns->logicalIndex(v);
+            if (pColumns->isSectionHidden(nColumn))
+                continue;
+            const int nX = pView->columnViewportPosition(nColumn) + pView->columnWidth(nColumn) - 1;
+            painter.fillRect(QRect(nX, area.top(), 1, area.height()), color);
+        }
+    }
+}
+
+QColor gridColor(const QTableView* pView, const QStyleOptionViewItem& option)
+{
+    return QColor::fromRgba(QRgb(pView->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, pView)));
+}
+
+// The frozen column's view, its grid painted as the table's.
+class FrozenColumnView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        paintGrid(this, gridColor(this, viewOptions()), event->region());
+    }
+};
+
 // The pixels a cell's text needs besides its own width: the item's text margins,
 // the grid line, and two for the rounding of summed advances.
 int cellPadding(const QWidget* pView)
@@ -121,7 +190,9 @@ VelTableView::VelTableView(QWidget* parent)
         // Blank, showing what lies behind the table, as the corner has always looked.
         m_pCorner->installEventFilter(this);
     }
-    m_pFrozenView = new QTableView(this);
+    m_pFrozenView = new FrozenColumnView(this);
+    setGridStyle(Qt::NoPen);
+    m_pFrozenView->setGridStyle(Qt::NoPen);
     // The keys act through keyPressEvent; the menu shows them.
     m_pCopyCellAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     m_pCopyRowAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
@@ -298,9 +369,11 @@ void VelTableView::paintEvent(QPaintEvent* event)
             return;
         QPaintEvent uncovered(shown);
         QTableView::paintEvent(&uncovered);
+        paintGrid(this, gridColor(this, viewOptions()), shown);
         return;
     }
     QTableView::paintEvent(event);
+    paintGrid(this, gridColor(this, viewOptions()), event->region());
 }
 
 void VelTableView::fitColumnsToContents()

@@ -16,6 +16,9 @@ class QAction;
 // scrolls down with the table but not sideways, so every number on screen stays
 // beside its size. Clicks and double-clicks in it act on the table.
 //
+// The grid is Qt's solid grid, drawn as fills while the grid style is Qt::NoPen
+// (as set); a view given another style draws that style itself.
+//
 // A cell or header label that does not fit its column shows its whole text as a
 // tooltip; a header whose model gives a meaning (header data of the tooltip role)
 // shows it with the symbol and unit of its label, "Wx — 截面模数 (cm³)".

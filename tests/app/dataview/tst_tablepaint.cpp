@@ -92,10 +92,14 @@ private slots:
     void initTestCase();
     void samePixels_data();
     void samePixels();
+    void sameGrid_data();
+    void sameGrid();
     void oneLoadOnePaint_data();
     void oneLoadOnePaint();
 
 private:
+    void showCase(VelSMDataViewWidget& view);
+
     FakeCommonIntf m_library;
     VelSMDataMgr m_dataMgr { &m_library };
 };
@@ -126,7 +130,8 @@ void TestTablePaint::samePixels_data()
     QTest::newRow("pipes, selected with focus") << 3 << 2 << 3 << true << 100 << 0;
 }
 
-void TestTablePaint::samePixels()
+// The view of the case in the current _data row, loaded, selected and scrolled.
+void TestTablePaint::showCase(VelSMDataViewWidget& view)
 {
     QFETCH(int, nSubType);
     QFETCH(int, nRow);
@@ -135,14 +140,11 @@ void TestTablePaint::samePixels()
     QFETCH(int, nScrollX);
     QFETCH(int, nScrollY);
 
-    VelSMDataViewWidget view(nullptr, &m_dataMgr);
     view.resize(458, 365);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto* pTable = view.findChild<VelTableView*>();
     QVERIFY(pTable);
-    QVERIFY(qobject_cast<VelTableCellDelegate*>(pTable->itemDelegate()));
-    QCOMPARE(pTable->frozenColumnView()->itemDelegate(), pTable->itemDelegate());
     view.loadDisplayData(nSubType);
     if (nRow >= 0)
         pTable->setCurrentIndex(pTable->model()->index(nRow, nColumn));
@@ -153,6 +155,17 @@ void TestTablePaint::samePixels()
     }
     pTable->horizontalScrollBar()->setValue(nScrollX);
     pTable->verticalScrollBar()->setValue(nScrollY);
+}
+
+void TestTablePaint::samePixels()
+{
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    showCase(view);
+    if (QTest::currentTestFailed())
+        return;
+    auto* pTable = view.findChild<VelTableView*>();
+    QVERIFY(qobject_cast<VelTableCellDelegate*>(pTable->itemDelegate()));
+    QCOMPARE(pTable->frozenColumnView()->itemDelegate(), pTable->itemDelegate());
 
     const QImage painted = pTable->grab().toImage();
     QStyledItemDelegate standard;
@@ -164,6 +177,30 @@ void TestTablePaint::samePixels()
         painted.save(QStringLiteral("tablepaint-delegate.png"));
         expected.save(QStringLiteral("tablepaint-standard.png"));
         QFAIL("the table's cells differ from the standard painting (tablepaint-*.png)");
+    }
+}
+
+void TestTablePaint::sameGrid_data()
+{
+    samePixels_data();
+}
+
+// The grid filled pixel by pixel where Qt's own solid grid draws its lines.
+void TestTablePaint::sameGrid()
+{
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    showCase(view);
+    if (QTest::currentTestFailed())
+        return;
+    auto* pTable = view.findChild<VelTableView*>();
+    const QImage painted = pTable->grab().toImage();
+    pTable->setGridStyle(Qt::SolidLine);
+    pTable->frozenColumnView()->setGridStyle(Qt::SolidLine);
+    const QImage expected = pTable->grab().toImage();
+    if (painted != expected) {
+        painted.save(QStringLiteral("tablegrid-filled.png"));
+        expected.save(QStringLiteral("tablegrid-qt.png"));
+        QFAIL("the table's grid differs from Qt's own (tablegrid-*.png)");
     }
 }
 
