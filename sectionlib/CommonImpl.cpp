@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
@@ -105,30 +106,22 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
     if (!pModel)
         return;
 
+    // Of several rows, the last one counts.
     QString strTableName;
-    {
-        QSqlQuery query(SectionDb::database());
-        if (!SectionDb::exec(query,
-                QStringLiteral("SELECT * FROM SECTIONTABLE, SUBTYPES "
+    if (!lookUp(QStringLiteral("SELECT SECTIONTABLE.NORMTABLE FROM SECTIONTABLE, SUBTYPES "
                                "WHERE SECTIONTABLE.ID = SUBTYPES.SECTIONID AND SUBTYPES.ID = %1")
                     .arg(nSubTypeID),
-                QStringLiteral("get tableName error")))
-            return;
-        while (query.next())
-            strTableName = query.value(QStringLiteral("NORMTABLE")).toString();
-    }
+            QStringLiteral("get tableName error"),
+            [&strTableName](const QSqlQuery& query) { strTableName = query.value(0).toString(); }))
+        return;
 
     QString strShowCols;
-    {
-        QSqlQuery query(SectionDb::database());
-        if (!SectionDb::exec(query, QStringLiteral("SELECT * FROM SUBTYPES WHERE ID = %1").arg(nSubTypeID),
-                QStringLiteral("get getShowCols error")))
-            return;
-        while (query.next()) {
-            strShowCols = query.value(QStringLiteral("SHOWCOLS")).toString();
-            strRemark = query.value(QStringLiteral("REMARK")).toString();
-        }
-    }
+    if (!lookUp(QStringLiteral("SELECT SHOWCOLS, REMARK FROM SUBTYPES WHERE ID = %1").arg(nSubTypeID),
+            QStringLiteral("get getShowCols error"), [&](const QSqlQuery& query) {
+                strShowCols = query.value(0).toString();
+                strRemark = query.value(1).toString();
+            }))
+        return;
 
     {
         const QString strRowsQuery = normRowsQuery(strTableName, strShowCols, nSubTypeID);
@@ -136,14 +129,10 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
             SectionDb::warn(QStringLiteral("get normData error"));
             return;
         }
-        // The model reads every row once: straight from SQLite where it can, else
-        // through Qt's driver, which also reports the failure.
-        QSqlQuery query = SqliteRowsResult::select(SectionDb::database(), strRowsQuery);
-        if (!query.isActive()) {
-            query = QSqlQuery(SectionDb::database());
-            if (!SectionDb::exec(query, strRowsQuery, QStringLiteral("get normData error")))
-                return;
-        }
+        // The model reads every row once.
+        QSqlQuery query = select(strRowsQuery, QStringLiteral("get normData error"));
+        if (!query.isActive())
+            return;
         // The model keeps header data across setQuery; labels and meanings of the previous
         // sub-type must not head the new columns when the ones below cannot be read.
         for (int i = 0; i < pModel->columnCount(); ++i) {
@@ -153,13 +142,6 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
         pModel->setQuery(query);
     }
 
-    QSqlQuery headerQuery(SectionDb::database());
-    if (!SectionDb::exec(headerQuery,
-            QStringLiteral("SELECT \"INDEX\", HEADERNAME, (SELECT MEANING FROM HEADERMEANINGS "
-                           "WHERE HEADERMEANINGS.\"INDEX\" = HEADERNAMES.\"INDEX\") FROM HEADERNAMES"),
-            QStringLiteral("get headernames error")))
-        return;
-
     // Identifiers are matched exactly as written in SHOWCOLS: a blank after a comma is part of the name.
     const QStringList identifiers = strShowCols.split(QLatin1Char(','));
     QStringList labels = identifiers;
@@ -168,19 +150,22 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
     // Labels are applied row by row. A row labels the columns of its identifier and the columns
     // an earlier row has labelled with that identifier, so of two rows for one identifier the
     // later one stays, and a label that is itself an identifier is relabelled by that row.
-    while (headerQuery.next()) {
-        const QString strIndex = headerQuery.value(0).toString();
-        if (!identifiers.contains(strIndex))
-            continue;
-        const QString strLabel = headerQuery.value(1).toString();
-        for (int i = 0; i < identifiers.size(); ++i) {
-            if (identifiers.at(i) == strIndex || labels.at(i) == strIndex)
-                labels[i] = strLabel;
-        }
-        const QString strMeaning = headerQuery.value(2).toString();
-        if (!strMeaning.isEmpty())
-            meanings.insert(strIndex, strMeaning);
-    }
+    if (!lookUp(QStringLiteral("SELECT \"INDEX\", HEADERNAME, (SELECT MEANING FROM HEADERMEANINGS "
+                               "WHERE HEADERMEANINGS.\"INDEX\" = HEADERNAMES.\"INDEX\") FROM HEADERNAMES"),
+            QStringLiteral("get headernames error"), [&](const QSqlQuery& headerQuery) {
+                const QString strIndex = headerQuery.value(0).toString();
+                if (!identifiers.contains(strIndex))
+                    return;
+                const QString strLabel = headerQuery.value(1).toString();
+                for (int i = 0; i < identifiers.size(); ++i) {
+                    if (identifiers.at(i) == strIndex || labels.at(i) == strIndex)
+                        labels[i] = strLabel;
+                }
+                const QString strMeaning = headerQuery.value(2).toString();
+                if (!strMeaning.isEmpty())
+                    meanings.insert(strIndex, strMeaning);
+            }))
+        return;
 
     // Each header once, when all its rows are known.
     for (int i = 0; i < identifiers.size(); ++i) {
@@ -189,6 +174,34 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
         if (!strMeaning.isEmpty())
             pModel->setHeaderData(i, Qt::Horizontal, strMeaning, Qt::ToolTipRole);
     }
+}
+
+QSqlQuery CommonImpl::select(const QString& strQuery, const QString& strFailureMessage)
+{
+    // Qt's driver reads every column's metadata into a record for each statement,
+    // which costs more than a small lookup itself.
+    QSqlQuery query = SqliteRowsResult::select(SectionDb::database(), strQuery);
+    if (query.isActive())
+        return query;
+    query = QSqlQuery(SectionDb::database());
+    const bool bDone = strFailureMessage.isEmpty() ? (query.prepare(strQuery) && query.exec())
+                                                   : SectionDb::exec(query, strQuery, strFailureMessage);
+    return bDone ? query : QSqlQuery();
+}
+
+bool CommonImpl::lookUp(
+    const QString& strQuery, const QString& strFailureMessage, const std::function<void(const QSqlQuery&)>& onRow)
+{
+    QSqlQuery query = select(strQuery, strFailureMessage);
+    if (!query.isActive())
+        return false;
+    while (query.next())
+        onRow(query);
+    if (!query.lastError().isValid())
+        return true;
+    if (!strFailureMessage.isEmpty())
+        SectionDb::fail(strFailureMessage);
+    return false;
 }
 
 QString CommonImpl::normRowsQuery(const QString& strTableName, const QString& strShowCols, int nSubTypeID)
@@ -200,19 +213,15 @@ QString CommonImpl::normRowsQuery(const QString& strTableName, const QString& st
 CommonImpl::TableColumns CommonImpl::tableColumns(const QString& strTableName)
 {
     TableColumns tables;
-    QSqlQuery query(SectionDb::database());
-    query.setForwardOnly(true);
     QString strQuery = QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
                                       "WHERE m.type = 'table'");
+    // The name as an SQL string literal, its quotes doubled.
     if (!strTableName.isNull())
-        strQuery += QStringLiteral(" AND m.name = ? COLLATE NOCASE");
-    query.prepare(strQuery);
-    if (!strTableName.isNull())
-        query.addBindValue(strTableName);
-    if (!query.exec())
-        return tables;
-    while (query.next())
+        strQuery += QStringLiteral(" AND m.name = '%1' COLLATE NOCASE")
+                        .arg(QString(strTableName).replace(QLatin1Char('\''), QStringLiteral("''")));
+    lookUp(strQuery, QString(), [&tables](const QSqlQuery& query) {
         tables[query.value(0).toString().toCaseFolded()].insert(query.value(1).toString().toCaseFolded());
+    });
     return tables;
 }
 

@@ -27,6 +27,15 @@ private:
     // Makes sure the connection is open, runs strQuery and makes one record per row.
     static QJsonArray listRecords(const QString& strQuery, const QString& strFailureMessage,
         const std::function<QJsonObject(const QSqlQuery&)>& toRecord);
+    // An active query over the rows of strQuery: straight through SQLite where it
+    // can, else through Qt's driver. A statement that does not run shows
+    // strFailureMessage as SectionDb::exec does (none when it is empty) and gives
+    // an inactive query.
+    static QSqlQuery select(const QString& strQuery, const QString& strFailureMessage);
+    // Runs a small lookup and hands over its rows; false, with the failure shown as
+    // above, when the statement does not run or fails on a row.
+    static bool lookUp(
+        const QString& strQuery, const QString& strFailureMessage, const std::function<void(const QSqlQuery&)>& onRow);
     static QJsonArray sectionList(int nType);
     // Gives each welded-item record the labels and units of its figures that the
     // catalogue states, under "results"; a record without any gets no such key.

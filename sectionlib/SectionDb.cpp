@@ -89,10 +89,15 @@ bool SectionDb::exec(QSqlQuery& query, const QString& strQuery, const QString& s
     query.prepare(strQuery);
     if (query.exec())
         return true;
+    fail(strFailureMessage);
+    return false;
+}
+
+void SectionDb::fail(const QString& strFailureMessage)
+{
     // The file may have been damaged or swapped under the connection.
     openConnection().bUsable = false;
     warn(strFailureMessage);
-    return false;
 }
 
 void SectionDb::warn(const QString& strMessage)

@@ -26,6 +26,8 @@ public:
     // strFailureMessage in a warning box, has the next openSectionDb() open afresh and
     // returns false.
     static bool exec(QSqlQuery& query, const QString& strQuery, const QString& strFailureMessage);
+    // What exec does on failure: the warning box, and a fresh open next time.
+    static void fail(const QString& strFailureMessage);
 
     // The modal warning box of the library: no parent, empty title, one OK button.
     static void warn(const QString& strMessage);

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -200,7 +201,12 @@ bool SqliteRowsResult::cacheRow(int nRow)
     if (m_nColumns <= 0)
         return false;
     while (m_cells.size() / m_nColumns <= nRow) {
-        if (!m_pStatement || sqlite3_step(m_pStatement) != SQLITE_ROW) {
+        const int nStep = m_pStatement ? sqlite3_step(m_pStatement) : SQLITE_DONE;
+        if (nStep != SQLITE_ROW) {
+            // A statement that fails on a row ends there, and says so.
+            if (nStep != SQLITE_DONE)
+                setLastError(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_pStatement))),
+                    QSqlError::StatementError, QString::number(nStep)));
             finalize();
             return false;
         }

@@ -17,7 +17,8 @@ class QSqlQuery;
 // repeats once for all its cells, which share it. Cells read as from
 // Qt's driver: text as QString, integers as qlonglong, reals as double, blobs
 // as bytes, NULL as a null string. Rows read stay cached for seeks until the
-// query is finished.
+// query is finished. A row that SQLite fails to produce ends the rows, with the
+// failure as the query's last error.
 class SqliteRowsResult : public QSqlResult
 {
 public:
