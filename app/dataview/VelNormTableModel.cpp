@@ -1,5 +1,6 @@
 #include "VelNormTableModel.h"
 
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtMath>
@@ -137,6 +138,30 @@ QVariant VelNormTableModel::headerData(int section, Qt::Orientation orientation,
         return nSource < 0 ? QVariant() : QVariant(nSource + 1);
     }
     return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+bool VelNormTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (m_nHeaderChanges == 0)
+        return QSqlQueryModel::setHeaderData(section, orientation, value, role);
+    const QSignalBlocker blocker(this);
+    const bool bSet = QSqlQueryModel::setHeaderData(section, orientation, value, role);
+    m_bHeaderChanged = m_bHeaderChanged || bSet;
+    return bSet;
+}
+
+void VelNormTableModel::beginHeaderChanges()
+{
+    ++m_nHeaderChanges;
+}
+
+void VelNormTableModel::endHeaderChanges()
+{
+    if (m_nHeaderChanges == 0 || --m_nHeaderChanges > 0 || !m_bHeaderChanged)
+        return;
+    m_bHeaderChanged = false;
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 bool VelNormTableModel::canFetchMore(const QModelIndex& parent) const

@@ -39,6 +39,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& item, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(
+        int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
     // Qt's entry to sortBy (for a view with sorting enabled).
@@ -65,6 +67,12 @@ public:
     void restoreStandardOrder();
     // Every row in catalogue order, with one reset; none when that is what shows.
     void clearConditions();
+    // Header data set from begin to end is announced once, at the end, for every
+    // column: a load sets each label and meaning, and each announcement has the
+    // headers work out and repaint their sections.
+    void beginHeaderChanges();
+    void endHeaderChanges();
+
     // -1 while in the catalogue's order.
     int sortColumn() const { return m_nSortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
@@ -89,6 +97,8 @@ private:
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_bOwnReset = false;
+    int m_nHeaderChanges = 0;
+    bool m_bHeaderChanged = false;
     // m_order sorts only the rows shown by setRowFilterAndOrder, the others follow.
     bool m_bOrderOfShownOnly = false;
 };

@@ -165,7 +165,9 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
     m_pSearchWidget->lineEdit()->setText(VelSMLineEdit::searchHint());
 
     QString strRemark;
+    m_pModel->beginHeaderChanges();
     m_pDataMgr->getNormTableData(nSubID, m_pModel, strRemark);
+    m_pModel->endHeaderChanges();
     showRemark(strRemark);
     m_strRemark = strRemark;
     m_nLoadedSubID = nSubID;

@@ -47,6 +47,7 @@ private slots:
     void refusedQueryShowsNothing();
     void filterIgnoresCase_data();
     void filterIgnoresCase();
+    void headerChangesAnnouncedOnce();
 
 private:
     void fill(VelNormTableModel& model, int nRows = -1);
@@ -276,6 +277,35 @@ void TestNormTableModel::filterIgnoresCase()
     }
     QVERIFY(!expected.isEmpty());
     QCOMPARE(::designations(model), expected);
+}
+
+void TestNormTableModel::headerChangesAnnouncedOnce()
+{
+    VelNormTableModel model;
+    fill(model);
+    QSignalSpy changed(&model, &QAbstractItemModel::headerDataChanged);
+    // As a load sets them: the old headers cleared, then labels and a meaning.
+    model.beginHeaderChanges();
+    for (int c = 0; c < model.columnCount(); ++c)
+        model.setHeaderData(c, Qt::Horizontal, QVariant(), Qt::EditRole);
+    model.beginHeaderChanges();
+    model.setHeaderData(0, Qt::Horizontal, QStringLiteral("型号"), Qt::EditRole);
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("理论重量"), Qt::ToolTipRole);
+    model.endHeaderChanges();
+    QCOMPARE(changed.count(), 0);
+    model.endHeaderChanges();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(1).toInt(), 0);
+    QCOMPARE(changed.first().at(2).toInt(), model.columnCount() - 1);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("型号"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("理论重量"));
+    // Outside, each change is its own; a column outside the table changes nothing.
+    model.setHeaderData(2, Qt::Horizontal, QStringLiteral("备注"), Qt::EditRole);
+    QCOMPARE(changed.count(), 2);
+    model.beginHeaderChanges();
+    model.setHeaderData(7, Qt::Horizontal, QStringLiteral("无"), Qt::EditRole);
+    model.endHeaderChanges();
+    QCOMPARE(changed.count(), 2);
 }
 
 TESSALY_TEST_MAIN(TestNormTableModel)
