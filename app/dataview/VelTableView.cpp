@@ -1,5 +1,6 @@
 #include "VelTableView.h"
 
+#include "HeaderTextStyle.h"
 #include "TableText.h"
 #include "VelNormTableModel.h"
 #include "VelTableCellDelegate.h"
@@ -173,8 +174,11 @@ VelTableView::VelTableView(QWidget* parent)
     , m_pExportAction(new QAction(QStringLiteral("导出CSV…"), this))
 {
     // As the table's own headers: clickable, the current cell's sections highlighted.
+    HeaderTextStyle* pHeaderStyle = HeaderTextStyle::create(this);
     for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
         auto* pHeader = new FixedBreadthHeader(orientation, this);
+        if (pHeaderStyle)
+            pHeader->setStyle(pHeaderStyle);
         pHeader->setSectionsClickable(true);
         pHeader->setHighlightSections(true);
         if (orientation == Qt::Horizontal)
@@ -215,6 +219,8 @@ VelTableView::VelTableView(QWidget* parent)
     auto* pDelegate = new VelTableCellDelegate(this);
     setItemDelegate(pDelegate);
     m_pFrozenView->setItemDelegate(pDelegate);
+    if (pHeaderStyle)
+        m_pFrozenView->horizontalHeader()->setStyle(pHeaderStyle);
     m_pFrozenView->setFocusPolicy(Qt::NoFocus);
     m_pFrozenView->setFrameShape(QFrame::NoFrame);
     m_pFrozenView->verticalHeader()->hide();

@@ -1,12 +1,15 @@
 // The table's own cell painting against the style's standard item painting:
 // the same tables, states and scroll positions give the same pixels.
 #include "FakeCommonIntf.h"
+#include "HeaderTextStyle.h"
 #include "TestMain.h"
 #include "VelSMDataMgr.h"
 #include "VelSMDataViewWidget.h"
 #include "VelTableCellDelegate.h"
 #include "VelTableView.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -94,6 +97,8 @@ private slots:
     void samePixels();
     void sameGrid_data();
     void sameGrid();
+    void sameHeaders_data();
+    void sameHeaders();
     void oneLoadOnePaint_data();
     void oneLoadOnePaint();
 
@@ -201,6 +206,36 @@ void TestTablePaint::sameGrid()
         painted.save(QStringLiteral("tablegrid-filled.png"));
         expected.save(QStringLiteral("tablegrid-qt.png"));
         QFAIL("the table's grid differs from Qt's own (tablegrid-*.png)");
+    }
+}
+
+void TestTablePaint::sameHeaders_data()
+{
+    samePixels_data();
+}
+
+// The header labels drawn from kept layouts, pixel for pixel as the style draws them
+// (bold for the current cell's sections, elided, with the sort indicator).
+void TestTablePaint::sameHeaders()
+{
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    showCase(view);
+    if (QTest::currentTestFailed())
+        return;
+    auto* pTable = view.findChild<VelTableView*>();
+    pTable->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    const QList<QHeaderView*> headers { pTable->horizontalHeader(), pTable->verticalHeader(),
+        pTable->frozenColumnView()->horizontalHeader() };
+    QVERIFY(qobject_cast<HeaderTextStyle*>(headers.first()->style()));
+    const QImage painted = pTable->grab().toImage();
+    for (QHeaderView* pHeader : headers)
+        pHeader->setStyle(nullptr);
+    QCOMPARE(headers.first()->style(), QApplication::style());
+    const QImage expected = pTable->grab().toImage();
+    if (painted != expected) {
+        painted.save(QStringLiteral("tableheaders-kept.png"));
+        expected.save(QStringLiteral("tableheaders-style.png"));
+        QFAIL("the table's header labels differ from the style's own (tableheaders-*.png)");
     }
 }
 
