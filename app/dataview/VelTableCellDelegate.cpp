@@ -74,11 +74,14 @@ void VelTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     QStyle* pStyle = pWidget->style();
 
-    // The background as the style paints it, without the text.
+    // The background as the style paints it, without the text. A cell neither
+    // selected, nor under the mouse, nor given a brush of its own has none: the row
+    // behind it shows.
     QStyleOptionViewItem bare = opt;
     bare.text.clear();
     bare.features &= ~QStyleOptionViewItem::HasDisplay;
-    pStyle->drawControl(QStyle::CE_ItemViewItem, &bare, painter, pWidget);
+    if ((opt.state & (QStyle::State_Selected | QStyle::State_MouseOver)) || opt.backgroundBrush.style() != Qt::NoBrush)
+        pStyle->drawControl(QStyle::CE_ItemViewItem, &bare, painter, pWidget);
 
     const int nMargin = pStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pWidget) + 1;
     const QRect textRect

@@ -10,8 +10,9 @@ class QTextLayout;
 // out its text once instead of once for every rectangle and elision the style
 // asks about, and keeps the laid-out text of recently painted cells.
 //
-// The style still paints the cell's background, its alternate and selection
-// colours; the delegate then draws the text as the style would: the same font,
+// The style still paints the cell's background where it has one (selected, under
+// the mouse or with a brush of its own; the view paints the alternate rows' colour);
+// the delegate then draws the text as the style would: the same font,
 // pen, alignment, margins and elision. A cell with a check box, an icon, several
 // lines, wrapping or the focus frame is painted by the style alone.
 class VelTableCellDelegate : public QStyledItemDelegate
