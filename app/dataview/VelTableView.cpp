@@ -74,6 +74,9 @@ private:
 // A header whose breadth across its sections is fixed needs no measuring of its
 // labels to know it: the table asks for its size hint on every change of its rows,
 // and the hint of the row numbers measures two hundred of them each time.
+//
+// A section's size for its label is measured once per label: sizing the columns
+// asks for it at every load, and the style lays the label out to measure it.
 class FixedBreadthHeader : public QHeaderView
 {
 public:
@@ -87,6 +90,36 @@ public:
             return QSize(defaultSectionSize(), minimumHeight());
         return QHeaderView::sizeHint();
     }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        // A label's size depends on more than its text when the model gives a size,
+        // font or icon of its own.
+        const QAbstractItemModel* pModel = model();
+        for (const int nRole : { Qt::SizeHintRole, Qt::FontRole, Qt::DecorationRole }) {
+            if (pModel->headerData(logicalIndex, orientation(), nRole).isValid())
+                return QHeaderView::sectionSizeFromContents(logicalIndex);
+        }
+        const QString strText = pModel->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        if (m_measuredStyle != style() || !(m_measuredFont == font())
+            || m_bMeasuredWithIndicator != isSortIndicatorShown()) {
+            m_sizes.clear();
+            m_measuredStyle = style();
+            m_measuredFont = font();
+            m_bMeasuredWithIndicator = isSortIndicatorShown();
+        }
+        auto it = m_sizes.constFind(strText);
+        if (it == m_sizes.constEnd())
+            it = m_sizes.insert(strText, QHeaderView::sectionSizeFromContents(logicalIndex));
+        return it.value();
+    }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+    mutable const QStyle* m_measuredStyle = nullptr;
+    mutable QFont m_measuredFont;
+    mutable bool m_bMeasuredWithIndicator = false;
 };
 
 // The grid a table view draws, one line of pixels below each row and right of

@@ -99,6 +99,7 @@ private slots:
     void sameGrid();
     void sameHeaders_data();
     void sameHeaders();
+    void labelSizesAsQtMeasures();
     void oneLoadOnePaint_data();
     void oneLoadOnePaint();
 
@@ -237,6 +238,38 @@ void TestTablePaint::sameHeaders()
         expected.save(QStringLiteral("tableheaders-style.png"));
         QFAIL("the table's header labels differ from the style's own (tableheaders-*.png)");
     }
+}
+
+// The columns are sized by their labels' sizes, kept per label: as Qt's own header
+// measures them, also after the font, the sort indicator or the table changes.
+void TestTablePaint::labelSizesAsQtMeasures()
+{
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    view.resize(458, 365);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* pTable = view.findChild<VelTableView*>();
+    QVERIFY(pTable);
+    QHeaderView* pHeader = pTable->horizontalHeader();
+    QHeaderView plain(Qt::Horizontal);
+    plain.setModel(pTable->model());
+    const auto compare = [&](const char* pWhen) {
+        plain.setFont(pHeader->font());
+        plain.setSortIndicatorShown(pHeader->isSortIndicatorShown());
+        for (int c = 0; c < pTable->model()->columnCount(); ++c)
+            QVERIFY2(pHeader->sectionSizeHint(c) == plain.sectionSizeHint(c),
+                qPrintable(QStringLiteral("%1, column %2").arg(QLatin1String(pWhen)).arg(c)));
+    };
+    for (const int nSubType : { 1, 2, 3, 1 }) {
+        view.loadDisplayData(nSubType);
+        compare("loaded");
+    }
+    pHeader->setSortIndicatorShown(false);
+    compare("without the sort indicator");
+    QFont font = pHeader->font();
+    font.setPointSize(font.pointSize() + 3);
+    pHeader->setFont(font);
+    compare("in a larger font");
 }
 
 void TestTablePaint::oneLoadOnePaint_data()
