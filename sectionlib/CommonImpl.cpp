@@ -23,6 +23,12 @@ QString quotedIdentifier(const QString& strName)
     return QLatin1Char('"') + QString(strName).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// A text as an SQL string literal: in single quotes, its own doubled.
+QString quotedLiteral(const QString& strText)
+{
+    return QLatin1Char('\'') + QString(strText).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 } // namespace
 
 QJsonArray CommonImpl::getXingCaiSectionList()
@@ -147,11 +153,18 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
     QStringList labels = identifiers;
     QHash<QString, QString> meanings;
 
-    // Labels are applied row by row. A row labels the columns of its identifier and the columns
-    // an earlier row has labelled with that identifier, so of two rows for one identifier the
-    // later one stays, and a label that is itself an identifier is relabelled by that row.
+    // Labels are applied row by row, in the table's order. A row labels the columns of its
+    // identifier and the columns an earlier row has labelled with that identifier, so of two
+    // rows for one identifier the later one stays, and a label that is itself an identifier is
+    // relabelled by that row. Only the rows of the shown identifiers are read (and their
+    // meanings looked up), compared exactly as SQLite compares texts.
+    QStringList literals;
+    for (const QString& strIdentifier : identifiers)
+        literals.append(quotedLiteral(strIdentifier));
     if (!lookUp(QStringLiteral("SELECT \"INDEX\", HEADERNAME, (SELECT MEANING FROM HEADERMEANINGS "
-                               "WHERE HEADERMEANINGS.\"INDEX\" = HEADERNAMES.\"INDEX\") FROM HEADERNAMES"),
+                               "WHERE HEADERMEANINGS.\"INDEX\" = HEADERNAMES.\"INDEX\") FROM HEADERNAMES "
+                               "WHERE \"INDEX\" IN (%1) ORDER BY rowid")
+                    .arg(literals.join(QLatin1Char(','))),
             QStringLiteral("get headernames error"), [&](const QSqlQuery& headerQuery) {
                 const QString strIndex = headerQuery.value(0).toString();
                 if (!identifiers.contains(strIndex))
@@ -215,10 +228,8 @@ CommonImpl::TableColumns CommonImpl::tableColumns(const QString& strTableName)
     TableColumns tables;
     QString strQuery = QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
                                       "WHERE m.type = 'table'");
-    // The name as an SQL string literal, its quotes doubled.
     if (!strTableName.isNull())
-        strQuery += QStringLiteral(" AND m.name = '%1' COLLATE NOCASE")
-                        .arg(QString(strTableName).replace(QLatin1Char('\''), QStringLiteral("''")));
+        strQuery += QStringLiteral(" AND m.name = %1 COLLATE NOCASE").arg(quotedLiteral(strTableName));
     lookUp(strQuery, QString(), [&tables](const QSqlQuery& query) {
         tables[query.value(0).toString().toCaseFolded()].insert(query.value(1).toString().toCaseFolded());
     });

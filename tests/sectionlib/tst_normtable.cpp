@@ -58,6 +58,10 @@ INSERT INTO TY VALUES (26, 12, 3.0, NULL, x'4142', '热轧10×3');
 INSERT INTO TY VALUES (26, -9007199254740993, 0.1, '', x'', ' 7.50 ');
 INSERT INTO TY VALUES (26, 0, 1e21, NULL, NULL, NULL);
 INSERT INTO TY VALUES (26, 2147483648, 237.49999999999997, 'n', 'ok', '');
+INSERT INTO SECTIONTABLE VALUES (16, 1, '引号', 7, '/q.png', 4, '/s.png', 'Q''T');
+INSERT INTO SUBTYPES_T VALUES (28, 16, 'quoted', 1, 'it''s', 'R28');
+CREATE TABLE "Q'T" (SUBTYPEID INTEGER, "it's" TEXT);
+INSERT INTO "Q'T" VALUES (28, 'q28');
 INSERT INTO SECTIONTABLE VALUES (15, 1, '重复', 6, '/z.png', 4, '/s.png', 'TR');
 INSERT INTO SUBTYPES_T VALUES (27, 15, 'repeated', 1, 'D,B,T,U', 'R27');
 CREATE TABLE TR (SUBTYPEID INTEGER, D TEXT, B TEXT, T TEXT, U TEXT);
@@ -183,6 +187,9 @@ void TestNormTable::headerLabels_data()
     QTest::newRow("names quoted: a keyword column, the table named in other letter case")
         << 9 << QString() << QStringList { QStringLiteral("GROUP"), QStringLiteral("SUBTYPEID") }
         << QStringList { QStringLiteral("g9|9") } << QStringLiteral("R9");
+    QTest::newRow("a table and a column with a quote in their names")
+        << 28 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('it''s', 'Quoted');")
+        << QStringList { QStringLiteral("Quoted") } << QStringList { QStringLiteral("q28") } << QStringLiteral("R28");
     QTest::newRow("NULL remark reads empty") << 4 << QStringLiteral("INSERT INTO HEADERNAMES VALUES ('A', 'Height');")
                                              << QStringList { QStringLiteral("Height"), QStringLiteral("B") }
                                              << QStringList { QStringLiteral("a4|b4") } << QString();
