@@ -58,15 +58,31 @@ DesignationIndex::Matcher::Matcher(
 
 DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesignation) const
 {
-    // The open table's filter asks this for every row: the key on the stack.
-    QVarLengthArray<QChar, 64> key;
-    for (const QChar c : strDesignation) {
-        const QChar keyChar = SearchText::designationKeyChar(c);
-        if (!keyChar.isNull())
-            key.append(keyChar);
+    // The open table's filter asks this for every row. Most designations are their
+    // own key ("10×3", "20a") and are searched as they stand; the others are keyed
+    // on the stack from their first character that changes.
+    const std::array<char16_t, 0x100>& latin1 = SearchText::latin1Keys();
+    const QChar* pText = strDesignation.constData();
+    const int nSize = strDesignation.size();
+    int nSame = 0;
+    while (nSame < nSize) {
+        const char16_t code = pText[nSame].unicode();
+        if (code >= latin1.size() || latin1[code] != code)
+            break;
+        ++nSame;
     }
-    const QStringView view(key.constData(), key.size());
-    return hit(view, ownPrefixLength(view)).level;
+    if (nSame == nSize)
+        return hit(QStringView(pText, nSize), -1).level;
+    QVarLengthArray<QChar, 64> key(nSize);
+    int nKey = nSame;
+    std::copy(pText, pText + nSame, key.data());
+    for (int i = nSame; i < nSize; ++i) {
+        const char16_t code = pText[i].unicode();
+        const QChar keyChar = code < latin1.size() ? QChar(latin1[code]) : SearchText::designationKeyChar(pText[i]);
+        if (!keyChar.isNull())
+            key[nKey++] = keyChar;
+    }
+    return hit(QStringView(key.constData(), nKey), -1).level;
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const
@@ -91,8 +107,16 @@ DesignationIndex::Matcher::Hit DesignationIndex::Matcher::hit(QStringView key, i
     found.level = levelIn(key, m_strWhole, &nPos);
     found.nStart = nPos;
     found.nLength = m_strWhole.size();
+    if (found.level == Level::Exact || m_strSize.isEmpty())
+        return found;
+    // A size that is the whole text is not in a part of a key that lacks the whole.
+    const bool bSizeIsWhole = m_strSize.size() == m_strWhole.size();
+    if (bSizeIsWhole && found.level == Level::None)
+        return found;
+    if (nOwnPrefix < 0)
+        nOwnPrefix = ownPrefixLength(key);
     // The size part is worth a look unless it is the whole key compared again.
-    if (found.level == Level::Exact || m_strSize.isEmpty() || (nOwnPrefix == 0 && m_strSize == m_strWhole))
+    if (nOwnPrefix == 0 && bSizeIsWhole)
         return found;
     const Level size = levelIn(key.mid(nOwnPrefix), m_strSize, &nPos);
     if (size < found.level) {

@@ -58,6 +58,7 @@ public:
             int nStart = -1;
             int nLength = 0;
         };
+        // nOwnPrefix < 0: worked out from the key, when the size part needs it.
         Hit hit(QStringView key, int nOwnPrefix) const;
 
         QString m_strWhole;

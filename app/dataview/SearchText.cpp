@@ -236,14 +236,29 @@ QString SearchText::halfWidth(const QString& strText)
 
 QString SearchText::designationKey(const QString& strText)
 {
-    QString strKey;
-    strKey.reserve(strText.size());
+    const std::array<char16_t, 0x100>& latin1 = latin1Keys();
+    QString strKey(strText.size(), Qt::Uninitialized);
+    QChar* pKey = strKey.data();
+    int nKey = 0;
     for (const QChar c : strText) {
-        const QChar key = designationKeyChar(c);
+        const char16_t code = c.unicode();
+        const QChar key = code < latin1.size() ? QChar(latin1[code]) : designationKeyChar(c);
         if (!key.isNull())
-            strKey.append(key);
+            pKey[nKey++] = key;
     }
+    strKey.truncate(nKey);
     return strKey;
+}
+
+const std::array<char16_t, 0x100>& SearchText::latin1Keys()
+{
+    static const std::array<char16_t, 0x100> s_keys = [] {
+        std::array<char16_t, 0x100> keys {};
+        for (char16_t code = 0; code < keys.size(); ++code)
+            keys[code] = designationKeyChar(QChar(code)).unicode();
+        return keys;
+    }();
+    return s_keys;
 }
 
 QChar SearchText::designationKeyChar(QChar character)

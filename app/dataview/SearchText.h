@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 // What a text typed into the quick search asks for, read without any widget or
 // table: nothing, a designation (matched tolerantly, see designationKey), or
 // conditions on columns ("Wx>=800", "Ix>20000 h<=400"). A text holding one of
@@ -45,6 +47,9 @@ public:
     static QString designationKey(const QString& strText);
     // One character of that form; a null character for one that is dropped.
     static QChar designationKeyChar(QChar character);
+    // designationKeyChar of every character below U+0100, by its code, for loops
+    // over many texts: nearly every character of a designation is one of them.
+    static const std::array<char16_t, 0x100>& latin1Keys();
 
     // TessText::normaliseFullWidth, and "、" as ",".
     static QString halfWidth(const QString& strText);

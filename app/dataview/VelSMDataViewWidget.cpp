@@ -173,7 +173,7 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
 
     QString strRemark;
     m_pDataMgr->getNormTableData(nSubID, m_pModel, strRemark);
-    showFitted(m_pRemarkLabel, strRemark);
+    showRemark(strRemark);
     m_strRemark = strRemark;
     m_nLoadedSubID = nSubID;
     // A new query shows every row; without a library the model keeps its table,
@@ -198,6 +198,16 @@ void VelSMDataViewWidget::scrollToFirstCell()
     // would hide the first rows shown and the searched first column.
     m_pTableView->scrollToTop();
     m_pTableView->horizontalScrollBar()->setValue(0);
+}
+
+void VelSMDataViewWidget::showRemark(const QString& strText)
+{
+    // Measuring the remark's characters takes longer than filtering a table.
+    if (strText == m_strRemarkShown && m_pRemarkLabel->width() == m_nRemarkWidth && !m_strRemarkShown.isNull())
+        return;
+    showFitted(m_pRemarkLabel, strText);
+    m_strRemarkShown = strText;
+    m_nRemarkWidth = m_pRemarkLabel->width();
 }
 
 void VelSMDataViewWidget::showFault(const QString& strFault)
@@ -234,7 +244,7 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
 {
     // A plain search starts over: the sub-type's remark, its standard order, and the
     // rows whose designation the text matches tolerantly (every row for no text).
-    showFitted(m_pRemarkLabel, m_strRemark);
+    showRemark(m_strRemark);
     VelNormTableModel::RowPredicate matches;
     const DesignationIndex::Matcher matcher = m_pSearchWidget->designationIndex().matcher(strTyped, m_nLoadedSubID);
     if (!matcher.isEmpty())
@@ -250,7 +260,7 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
 
 void VelSMDataViewWidget::showDesignation(const QString& strDesignation)
 {
-    showFitted(m_pRemarkLabel, m_strRemark);
+    showRemark(m_strRemark);
     m_pModel->setRowFilterAndOrder(
         [strDesignation](const QStringList& values) { return values.value(0) == strDesignation; }, -1,
         Qt::AscendingOrder);
@@ -371,7 +381,7 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
                         .arg(nMet)
                         .arg(nAll)
                         .arg(HeaderLabel(labels.at(nMass)).lead());
-    showFitted(m_pRemarkLabel, strRemark);
+    showRemark(strRemark);
 }
 
 void VelSMDataViewWidget::slotHeaderClicked(int nColumn)

@@ -74,6 +74,7 @@ private:
     void showDesignation(const QString& strDesignation);
     void applyConditions(const SearchText& text);
     void showFault(const QString& strFault);
+    void showRemark(const QString& strText);
     void syncSortIndicator();
     QString elidedList(const QString& strLead, const QStringList& names) const;
 
@@ -88,6 +89,10 @@ private:
     VelNormTableModel* m_pModel = nullptr;
     int m_nLoadedSubID = -1;
     QString m_strRemark;
+    // What the remark line was last fitted from, and at which width: a search that
+    // shows the same remark again leaves the line as it is.
+    QString m_strRemarkShown;
+    int m_nRemarkWidth = -1;
     // Shown once the jump to its sub-type has loaded the table.
     Designation m_pendingDesignation;
     // The designation the no-data hint offers.
