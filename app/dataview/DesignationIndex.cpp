@@ -10,9 +10,27 @@ namespace {
 
 using Level = DesignationIndex::Level;
 
+// The first position of needle in haystack, or -1. Keys and typed texts are a few
+// characters long, too short for the skip tables and hashes of a general search.
+int indexIn(QStringView haystack, QStringView needle)
+{
+    const int nLast = int(haystack.size() - needle.size());
+    if (needle.isEmpty())
+        return 0;
+    const QChar* pHay = haystack.data();
+    const QChar* pNeedle = needle.data();
+    const QChar first = pNeedle[0];
+    const size_t nRest = size_t(needle.size() - 1);
+    for (int i = 0; i <= nLast; ++i) {
+        if (pHay[i] == first && std::equal(pNeedle + 1, pNeedle + 1 + nRest, pHay + i + 1))
+            return i;
+    }
+    return -1;
+}
+
 Level levelIn(QStringView haystack, const QString& strNeedle, int* pPos)
 {
-    const int nPos = int(haystack.indexOf(strNeedle));
+    const int nPos = indexIn(haystack, strNeedle);
     *pPos = nPos;
     if (nPos < 0)
         return Level::None;
