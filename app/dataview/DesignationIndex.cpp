@@ -57,6 +57,7 @@ QStringList markKeys(const QStringList& marks)
 DesignationIndex::Matcher::Matcher(
     const QString& strTyped, const QStringList& marksBefore, const QStringList& marksAfter)
     : m_strWhole(SearchText::designationKey(strTyped))
+    , m_pLatin1(&SearchText::latin1Keys())
 {
     QString strSize = m_strWhole;
     for (const QString& strMark : markKeys(marksBefore)) {
@@ -72,6 +73,8 @@ DesignationIndex::Matcher::Matcher(
         }
     }
     m_strSize = strSize;
+    // The size is what is left of the whole: the same length, the same text.
+    m_bSizeIsWhole = m_strSize.size() == m_strWhole.size();
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesignation) const
@@ -79,28 +82,36 @@ DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesig
     // The open table's filter asks this for every row. Most designations are their
     // own key ("10×3", "20a") and are searched as they stand; the others are keyed
     // on the stack from their first character that changes.
-    const std::array<char16_t, 0x100>& latin1 = SearchText::latin1Keys();
     const QChar* pText = strDesignation.constData();
     const int nSize = strDesignation.size();
     int nSame = 0;
     while (nSame < nSize) {
         const char16_t code = pText[nSame].unicode();
-        if (code >= latin1.size() || latin1[code] != code)
+        if (code >= m_pLatin1->size() || (*m_pLatin1)[code] != code)
             break;
         ++nSame;
     }
     if (nSame == nSize)
-        return hit(QStringView(pText, nSize), -1).level;
+        return levelOfView(QStringView(pText, nSize));
     QVarLengthArray<QChar, 64> key(nSize);
     int nKey = nSame;
     std::copy(pText, pText + nSame, key.data());
     for (int i = nSame; i < nSize; ++i) {
         const char16_t code = pText[i].unicode();
-        const QChar keyChar = code < latin1.size() ? QChar(latin1[code]) : SearchText::designationKeyChar(pText[i]);
+        const QChar keyChar
+            = code < m_pLatin1->size() ? QChar((*m_pLatin1)[code]) : SearchText::designationKeyChar(pText[i]);
         if (!keyChar.isNull())
             key[nKey++] = keyChar;
     }
-    return hit(QStringView(key.constData(), nKey), -1).level;
+    return levelOfView(QStringView(key.constData(), nKey));
+}
+
+DesignationIndex::Level DesignationIndex::Matcher::levelOfView(QStringView key) const
+{
+    // Most rows hold nothing of the typed text: those are answered by one scan.
+    if (m_bSizeIsWhole && indexIn(key, m_strWhole) < 0)
+        return Level::None;
+    return hit(key, -1).level;
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const
@@ -128,13 +139,12 @@ DesignationIndex::Matcher::Hit DesignationIndex::Matcher::hit(QStringView key, i
     if (found.level == Level::Exact || m_strSize.isEmpty())
         return found;
     // A size that is the whole text is not in a part of a key that lacks the whole.
-    const bool bSizeIsWhole = m_strSize.size() == m_strWhole.size();
-    if (bSizeIsWhole && found.level == Level::None)
+    if (m_bSizeIsWhole && found.level == Level::None)
         return found;
     if (nOwnPrefix < 0)
         nOwnPrefix = ownPrefixLength(key);
     // The size part is worth a look unless it is the whole key compared again.
-    if (nOwnPrefix == 0 && bSizeIsWhole)
+    if (nOwnPrefix == 0 && m_bSizeIsWhole)
         return found;
     const Level size = levelIn(key.mid(nOwnPrefix), m_strSize, &nPos);
     if (size < found.level) {

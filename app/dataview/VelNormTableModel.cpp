@@ -313,19 +313,24 @@ void VelNormTableModel::sort(int column, Qt::SortOrder order)
 
 void VelNormTableModel::rebuildShownRows()
 {
-    m_shown.clear();
-    m_shown.reserve(m_rows.size());
+    // Written in place and cut to length: a search passes every row through here.
+    m_shown.resize(m_rows.size());
+    int* pShown = m_shown.data();
+    int nShown = 0;
     const bool bByDesignation = !m_strDesignationFilter.isEmpty();
     const Qt::CaseSensitivity sensitivity = hasNoCase(m_strDesignationFilter) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QStringList* pRows = m_rows.constData();
+    const int* pOrder = m_order.isEmpty() ? nullptr : m_order.constData();
     for (int i = 0; i < m_rows.size(); ++i) {
-        const int nSource = m_order.isEmpty() ? i : m_order.at(i);
-        const QStringList& values = m_rows.at(nSource);
+        const int nSource = pOrder ? pOrder[i] : i;
+        const QStringList& values = pRows[nSource];
         if (bByDesignation && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, sensitivity)))
             continue;
         if (m_rowFilter && !m_rowFilter(values))
             continue;
-        m_shown.append(nSource);
+        pShown[nShown++] = nSource;
     }
+    m_shown.resize(nShown);
 }
 
 void VelNormTableModel::showRows()
