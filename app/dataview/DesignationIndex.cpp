@@ -12,7 +12,7 @@ using Level = DesignationIndex::Level;
 
 // The first position of needle in haystack, or -1. Keys and typed texts are a few
 // characters long, too short for the skip tables and hashes of a general search.
-int indexIn(QStringView haystack, QStringView needle)
+inline int indexIn(QStringView haystack, QStringView needle)
 {
     const int nLast = int(haystack.size() - needle.size());
     if (needle.isEmpty())
@@ -81,18 +81,27 @@ DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesig
 {
     // The open table's filter asks this for every row. Most designations are their
     // own key ("10×3", "20a") and are searched as they stand; the others are keyed
-    // on the stack from their first character that changes.
+    // first (keyedLevel).
     const QChar* pText = strDesignation.constData();
     const int nSize = strDesignation.size();
-    int nSame = 0;
-    while (nSame < nSize) {
-        const char16_t code = pText[nSame].unicode();
-        if (code >= m_pLatin1->size() || (*m_pLatin1)[code] != code)
-            break;
-        ++nSame;
+    const std::array<char16_t, 0x100>& latin1 = *m_pLatin1;
+    for (int i = 0; i < nSize; ++i) {
+        const char16_t code = pText[i].unicode();
+        if (code >= latin1.size() || latin1[code] != code)
+            return keyedLevel(strDesignation, i);
     }
-    if (nSame == nSize)
-        return levelOfView(QStringView(pText, nSize));
+    const QStringView key(pText, nSize);
+    // Most rows hold nothing of the typed text: those are answered by one scan.
+    if (m_bSizeIsWhole && indexIn(key, m_strWhole) < 0)
+        return Level::None;
+    return hit(key, -1).level;
+}
+
+DesignationIndex::Level DesignationIndex::Matcher::keyedLevel(const QString& strDesignation, int nSame) const
+{
+    // The key on the stack: the first nSame characters are their own key.
+    const QChar* pText = strDesignation.constData();
+    const int nSize = strDesignation.size();
     QVarLengthArray<QChar, 64> key(nSize);
     int nKey = nSame;
     std::copy(pText, pText + nSame, key.data());
@@ -103,15 +112,7 @@ DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesig
         if (!keyChar.isNull())
             key[nKey++] = keyChar;
     }
-    return levelOfView(QStringView(key.constData(), nKey));
-}
-
-DesignationIndex::Level DesignationIndex::Matcher::levelOfView(QStringView key) const
-{
-    // Most rows hold nothing of the typed text: those are answered by one scan.
-    if (m_bSizeIsWhole && indexIn(key, m_strWhole) < 0)
-        return Level::None;
-    return hit(key, -1).level;
+    return hit(QStringView(key.constData(), nKey), -1).level;
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const

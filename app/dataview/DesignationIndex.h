@@ -62,7 +62,7 @@ public:
         };
         // nOwnPrefix < 0: worked out from the key, when the size part needs it.
         Hit hit(QStringView key, int nOwnPrefix) const;
-        Level levelOfView(QStringView key) const;
+        Level keyedLevel(const QString& strDesignation, int nSame) const;
 
         QString m_strWhole;
         QString m_strSize;
