@@ -77,18 +77,18 @@ DesignationIndex::Matcher::Matcher(
     m_bSizeIsWhole = m_strSize.size() == m_strWhole.size();
 }
 
-DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesignation) const
+DesignationIndex::Level DesignationIndex::Matcher::level(QStringView designation) const
 {
     // The open table's filter asks this for every row. Most designations are their
     // own key ("10×3", "20a") and are searched as they stand; the others are keyed
     // first (keyedLevel).
-    const QChar* pText = strDesignation.constData();
-    const int nSize = strDesignation.size();
+    const QChar* pText = designation.data();
+    const int nSize = int(designation.size());
     const std::array<char16_t, 0x100>& latin1 = *m_pLatin1;
     for (int i = 0; i < nSize; ++i) {
         const char16_t code = pText[i].unicode();
         if (code >= latin1.size() || latin1[code] != code)
-            return keyedLevel(strDesignation, i);
+            return keyedLevel(designation, i);
     }
     const QStringView key(pText, nSize);
     // Most rows hold nothing of the typed text: those are answered by one scan.
@@ -97,11 +97,11 @@ DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesig
     return hit(key, -1).level;
 }
 
-DesignationIndex::Level DesignationIndex::Matcher::keyedLevel(const QString& strDesignation, int nSame) const
+DesignationIndex::Level DesignationIndex::Matcher::keyedLevel(QStringView designation, int nSame) const
 {
     // The key on the stack: the first nSame characters are their own key.
-    const QChar* pText = strDesignation.constData();
-    const int nSize = strDesignation.size();
+    const QChar* pText = designation.data();
+    const int nSize = int(designation.size());
     QVarLengthArray<QChar, 64> key(nSize);
     int nKey = nSame;
     std::copy(pText, pText + nSame, key.data());

@@ -47,7 +47,7 @@ public:
     public:
         Matcher(const QString& strTyped, const QStringList& marksBefore, const QStringList& marksAfter);
         bool isEmpty() const { return m_strWhole.isEmpty(); }
-        Level level(const QString& strDesignation) const;
+        Level level(QStringView designation) const;
         // The same for a designation already in key form, with its own prefix's length.
         Level levelOfKey(const QString& strKey, int nOwnPrefix) const;
         // Where the match lies in the key (its start and length), for showing it.
@@ -62,7 +62,7 @@ public:
         };
         // nOwnPrefix < 0: worked out from the key, when the size part needs it.
         Hit hit(QStringView key, int nOwnPrefix) const;
-        Level keyedLevel(const QString& strDesignation, int nSame) const;
+        Level keyedLevel(QStringView designation, int nSame) const;
 
         QString m_strWhole;
         QString m_strSize;

@@ -164,6 +164,9 @@ void VelNormTableModel::readQuery()
         values.reserve(nColumns);
         for (int c = 0; c < nColumns; ++c)
             values.append(rows.value(c).toString());
+        if (!values.isEmpty())
+            m_firstCells += values.first();
+        m_firstCellEnds.append(m_firstCells.size());
         m_rows.append(values);
     }
     // The values live on in the store; the statement need not.
@@ -174,6 +177,8 @@ void VelNormTableModel::readQuery()
 void VelNormTableModel::clearStore()
 {
     m_rows.clear();
+    m_firstCells.clear();
+    m_firstCellEnds.clear();
     m_shown.clear();
     dropConditions();
 }
@@ -182,6 +187,7 @@ void VelNormTableModel::dropConditions()
 {
     m_strDesignationFilter.clear();
     m_rowFilter = nullptr;
+    m_firstCellFilter = nullptr;
     dropOrder();
 }
 
@@ -212,6 +218,15 @@ void VelNormTableModel::setRowFilter(RowPredicate predicate)
     showRows();
 }
 
+void VelNormTableModel::setFirstCellFilter(FirstCellPredicate predicate)
+{
+    m_strDesignationFilter.clear();
+    m_rowFilter = nullptr;
+    m_firstCellFilter = std::move(predicate);
+    dropOrder();
+    showRows();
+}
+
 void VelNormTableModel::sortAllRows()
 {
     if (m_bOrderOfShownOnly)
@@ -227,6 +242,7 @@ void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
 void VelNormTableModel::setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order)
 {
     m_strDesignationFilter.clear();
+    m_firstCellFilter = nullptr;
     m_rowFilter = std::move(predicate);
     if (nColumn < 0 || nColumn >= columnCount()) {
         dropOrder();
@@ -300,7 +316,7 @@ void VelNormTableModel::restoreStandardOrder()
 
 void VelNormTableModel::clearConditions()
 {
-    if (m_strDesignationFilter.isEmpty() && !m_rowFilter && m_order.isEmpty())
+    if (m_strDesignationFilter.isEmpty() && !m_rowFilter && !m_firstCellFilter && m_order.isEmpty())
         return;
     dropConditions();
     showRows();
@@ -321,13 +337,22 @@ void VelNormTableModel::rebuildShownRows()
     const Qt::CaseSensitivity sensitivity = hasNoCase(m_strDesignationFilter) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const QStringList* pRows = m_rows.constData();
     const int* pOrder = m_order.isEmpty() ? nullptr : m_order.constData();
+    const QChar* pFirstCells = m_firstCells.constData();
+    const int* pFirstCellEnds = m_firstCellEnds.constData();
     for (int i = 0; i < m_rows.size(); ++i) {
         const int nSource = pOrder ? pOrder[i] : i;
-        const QStringList& values = pRows[nSource];
-        if (bByDesignation && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, sensitivity)))
-            continue;
-        if (m_rowFilter && !m_rowFilter(values))
-            continue;
+        if (m_firstCellFilter) {
+            const int nStart = nSource > 0 ? pFirstCellEnds[nSource - 1] : 0;
+            if (!m_firstCellFilter(QStringView(pFirstCells + nStart, pFirstCellEnds[nSource] - nStart)))
+                continue;
+        }
+        if (bByDesignation || m_rowFilter) {
+            const QStringList& values = pRows[nSource];
+            if (bByDesignation && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, sensitivity)))
+                continue;
+            if (m_rowFilter && !m_rowFilter(values))
+                continue;
+        }
         pShown[nShown++] = nSource;
     }
     m_shown.resize(nShown);

@@ -245,13 +245,12 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
     // A plain search starts over: the sub-type's remark, its standard order, and the
     // rows whose designation the text matches tolerantly (every row for no text).
     showRemark(m_strRemark);
-    VelNormTableModel::RowPredicate matches;
+    VelNormTableModel::FirstCellPredicate matches;
     const DesignationIndex::Matcher matcher = m_pSearchWidget->designationIndex().matcher(strTyped, m_nLoadedSubID);
     if (!matcher.isEmpty())
-        matches = [matcher](const QStringList& values) {
-            return !values.isEmpty() && matcher.level(values.first()) != DesignationIndex::Level::None;
-        };
-    m_pModel->setRowFilterAndOrder(matches, -1, Qt::AscendingOrder);
+        matches = [matcher](
+                      QStringView designation) { return matcher.level(designation) != DesignationIndex::Level::None; };
+    m_pModel->setFirstCellFilter(matches);
     if (m_pModel->rowCount() > 0)
         showTable();
     else

@@ -43,6 +43,7 @@ private slots:
     void sorted();
     void conditionsCombine();
     void filterAndOrderAtOnce();
+    void firstCellFilter();
     void newQueryStartsOver();
     void refusedQueryShowsNothing();
     void filterIgnoresCase_data();
@@ -214,6 +215,45 @@ void TestNormTableModel::filterAndOrderAtOnce()
     model.setRowFilterAndOrder(nullptr, -1, Qt::AscendingOrder);
     QCOMPARE(designations(model).first(), QStringLiteral("I20a"));
     QCOMPARE(model.sortColumn(), -1);
+}
+
+// The designation search: over the first cells alone, which a new query replaces.
+void TestNormTableModel::firstCellFilter()
+{
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    model.setRowFilter([](const QStringList& values) { return values.value(2) == QStringLiteral("a"); });
+    model.sortBy(1, Qt::AscendingOrder);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QStringList seen;
+    model.setFirstCellFilter([&seen](QStringView cell) {
+        seen << cell.toString();
+        return cell.startsWith(QLatin1String("I2"));
+    });
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(seen.size(), kRows.size());
+    for (int r = 0; r < kRows.size(); ++r)
+        QCOMPARE(seen.at(r), kRows.at(r).first());
+    // Alone and in the standard order; a header click then sorts what it shows.
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I20b") }));
+    QCOMPARE(model.sortColumn(), -1);
+    model.sortBy(1, Qt::DescendingOrder);
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I20b"), QStringLiteral("I20a") }));
+    model.clearConditions();
+    QCOMPARE(model.rowCount(), kRows.size());
+
+    model.setFirstCellFilter([](QStringView cell) { return cell.endsWith(QLatin1Char('0')); });
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I100"), QStringLiteral("I020") }));
+    model.setRowFilterAndOrder(nullptr, -1, Qt::AscendingOrder);
+    QCOMPARE(model.rowCount(), kRows.size());
+    fill(model, 3);
+    model.setFirstCellFilter([](QStringView cell) { return cell.size() == 4; });
+    QCOMPARE(
+        designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I100"), QStringLiteral("I20b") }));
+    fill(model, 2);
+    QCOMPARE(model.rowCount(), 2);
+    model.setFirstCellFilter([](QStringView cell) { return cell == QLatin1String("I100"); });
+    QCOMPARE(designations(model), QStringList { QStringLiteral("I100") });
 }
 
 void TestNormTableModel::newQueryStartsOver()
