@@ -177,8 +177,9 @@ void VelNormTableModel::readQuery()
 void VelNormTableModel::clearStore()
 {
     m_rows.clear();
-    m_firstCells.clear();
-    m_firstCellEnds.clear();
+    // Emptied, not freed: the next table fills the same blocks.
+    m_firstCells.resize(0);
+    m_firstCellEnds.resize(0);
     m_shown.clear();
     dropConditions();
 }
