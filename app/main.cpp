@@ -1,6 +1,7 @@
 #include "ProgramCommandLine.h"
 #include "ProgramDesktop.h"
 #include "ProgramFonts.h"
+#include "TessPlatform.h"
 #include "VelQtTranslation.h"
 #include "VelSMMainWindow.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    TessPlatform::shareOneAllocatorArena();
     if (ProgramCommandLine::answer(argc, argv))
         return 0;
     // The menu and window icons take their "@2x" pictures on high-density screens.

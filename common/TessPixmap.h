@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +18,13 @@ QString doubleDensityPath(const QString& strPath);
 // name). A null pixmap when neither can be read.
 QPixmap load(const QString& strPath);
 QPixmap load(const QString& strPath, qreal dDevicePixelRatio);
+
+// The part of that picture (the same file load takes) that covers logicalPart,
+// given in the picture's logical pixels, as a pixmap of its own: only the part
+// is kept in memory. Parts are shared through the pixmap cache, as loaded
+// pictures are. A null pixmap when neither file can be read.
+QPixmap loadPart(const QString& strPath, const QRect& logicalPart);
+QPixmap loadPart(const QString& strPath, const QRect& logicalPart, qreal dDevicePixelRatio);
 
 // The size the picture covers in logical (device-independent) pixels.
 QSize logicalSize(const QPixmap& pixmap);

@@ -2,6 +2,7 @@
 
 #include "VelSMDataMgr.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -68,13 +69,13 @@ private:
     };
 
     void scrollToFirstCell();
+    void showRemark(const QString& strText);
     void showTable();
     void showNoDataHint(const QString& strTyped);
     void searchDesignations(const QString& strTyped);
     void showDesignation(const QString& strDesignation);
     void applyConditions(const SearchText& text);
     void showFault(const QString& strFault);
-    void showRemark(const QString& strText);
     void syncSortIndicator();
     QString elidedList(const QString& strLead, const QStringList& names) const;
 
@@ -89,10 +90,10 @@ private:
     VelNormTableModel* m_pModel = nullptr;
     int m_nLoadedSubID = -1;
     QString m_strRemark;
-    // What the remark line was last fitted from, and at which width: a search that
-    // shows the same remark again leaves the line as it is.
-    QString m_strRemarkShown;
+    // Whether a remark fits the remark line, for the line's width and font.
+    QHash<QString, bool> m_remarkFits;
     int m_nRemarkWidth = -1;
+    QString m_strRemarkFontKey;
     // Shown once the jump to its sub-type has loaded the table.
     Designation m_pendingDesignation;
     // The designation the no-data hint offers.

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <malloc.h>
+
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
 {
     if (!pWindow || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -57,6 +59,11 @@ bool TessPlatform::probeNetworkAlive()
             return true;
     }
     return false;
+}
+
+void TessPlatform::shareOneAllocatorArena()
+{
+    mallopt(M_ARENA_MAX, 1);
 }
 
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)

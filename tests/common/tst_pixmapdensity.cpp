@@ -15,6 +15,8 @@ private slots:
     void doubleDensityPath();
     void load_data();
     void load();
+    void loadPart_data();
+    void loadPart();
 
 private:
     QTemporaryDir m_dir;
@@ -23,16 +25,21 @@ private:
 void TestPixmapDensity::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // A strip of two 3 x 2 frames, its twin at twice the size in another colour,
-    // and a picture without a twin.
-    const auto write = [this](const QString& strName, const QSize& size, Qt::GlobalColor colour) {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(colour);
-        return image.save(m_dir.filePath(strName));
-    };
-    QVERIFY(write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red));
-    QVERIFY(write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue));
-    QVERIFY(write(QStringLiteral("single.png"), QSize(5, 7), Qt::green));
+    // A strip of two 3 x 2 frames (the second a darker shade), its twin at twice
+    // the size in another colour, and a picture without a twin.
+    const auto write
+        = [this](const QString& strName, const QSize& size, Qt::GlobalColor colour, Qt::GlobalColor secondFrame) {
+              QImage image(size, QImage::Format_ARGB32);
+              image.fill(colour);
+              for (int y = 0; y < size.height(); ++y) {
+                  for (int x = size.width() / 2; x < size.width(); ++x)
+                      image.setPixel(x, y, QColor(secondFrame).rgba());
+              }
+              return image.save(m_dir.filePath(strName));
+          };
+    QVERIFY(write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red, Qt::darkRed));
+    QVERIFY(write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue, Qt::darkBlue));
+    QVERIFY(write(QStringLiteral("single.png"), QSize(5, 7), Qt::green, Qt::green));
 }
 
 void TestPixmapDensity::doubleDensityPath_data()
@@ -85,6 +92,48 @@ void TestPixmapDensity::load()
     QCOMPARE(QColor(pixmap.toImage().pixel(0, 0)), expectedColour);
     QCOMPARE(pixmap.devicePixelRatio(), dPictureRatio);
     QCOMPARE(TessPixmap::logicalSize(pixmap), logicalSize);
+}
+
+void TestPixmapDensity::loadPart_data()
+{
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QRect>("logicalPart");
+    QTest::addColumn<qreal>("dScreenRatio");
+    QTest::addColumn<QColor>("firstColour");
+    QTest::addColumn<QColor>("lastColour");
+    QTest::addColumn<qreal>("dPictureRatio");
+
+    QTest::newRow("ratio 1, first frame")
+        << QStringLiteral("strip.png") << QRect(0, 0, 3, 2) << 1.0 << QColor(Qt::red) << QColor(Qt::red) << 1.0;
+    QTest::newRow("ratio 1, second frame")
+        << QStringLiteral("strip.png") << QRect(3, 0, 3, 2) << 1.0 << QColor(Qt::darkRed) << QColor(Qt::darkRed) << 1.0;
+    QTest::newRow("ratio 1, across both")
+        << QStringLiteral("strip.png") << QRect(2, 0, 2, 2) << 1.0 << QColor(Qt::red) << QColor(Qt::darkRed) << 1.0;
+    QTest::newRow("ratio 2, second frame of the twin") << QStringLiteral("strip.png") << QRect(3, 0, 3, 2) << 2.0
+                                                       << QColor(Qt::darkBlue) << QColor(Qt::darkBlue) << 2.0;
+    QTest::newRow("ratio 2, across both of the twin")
+        << QStringLiteral("strip.png") << QRect(2, 0, 2, 2) << 2.0 << QColor(Qt::blue) << QColor(Qt::darkBlue) << 2.0;
+    QTest::newRow("ratio 2 without a twin")
+        << QStringLiteral("single.png") << QRect(1, 1, 2, 3) << 2.0 << QColor(Qt::green) << QColor(Qt::green) << 1.0;
+}
+
+// Only the part is read, from the same file load picks, and it covers the
+// part's logical size.
+void TestPixmapDensity::loadPart()
+{
+    QFETCH(QString, strName);
+    QFETCH(QRect, logicalPart);
+    QFETCH(qreal, dScreenRatio);
+    QFETCH(QColor, firstColour);
+    QFETCH(QColor, lastColour);
+    QFETCH(qreal, dPictureRatio);
+    const QPixmap part = TessPixmap::loadPart(m_dir.filePath(strName), logicalPart, dScreenRatio);
+    QVERIFY(!part.isNull());
+    QCOMPARE(part.devicePixelRatio(), dPictureRatio);
+    QCOMPARE(TessPixmap::logicalSize(part), logicalPart.size());
+    const QImage image = part.toImage();
+    QCOMPARE(QColor(image.pixel(0, 0)), firstColour);
+    QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)), lastColour);
 }
 
 TESSALY_TEST_MAIN(TestPixmapDensity)
