@@ -90,7 +90,11 @@ DesignationIndex::Level DesignationIndex::Matcher::level(QStringView designation
         if (code >= latin1.size() || latin1[code] != code)
             return keyedLevel(designation, i);
     }
-    const QStringView key(pText, nSize);
+    return levelOfKeyView(QStringView(pText, nSize));
+}
+
+DesignationIndex::Level DesignationIndex::Matcher::levelOfKeyView(QStringView key) const
+{
     // Most rows hold nothing of the typed text: those are answered by one scan.
     if (m_bSizeIsWhole && indexIn(key, m_strWhole) < 0)
         return Level::None;
@@ -112,7 +116,7 @@ DesignationIndex::Level DesignationIndex::Matcher::keyedLevel(QStringView design
         if (!keyChar.isNull())
             key[nKey++] = keyChar;
     }
-    return hit(QStringView(key.constData(), nKey), -1).level;
+    return levelOfKeyView(QStringView(key.constData(), nKey));
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const

@@ -63,6 +63,7 @@ public:
         // nOwnPrefix < 0: worked out from the key, when the size part needs it.
         Hit hit(QStringView key, int nOwnPrefix) const;
         Level keyedLevel(QStringView designation, int nSame) const;
+        Level levelOfKeyView(QStringView key) const;
 
         QString m_strWhole;
         QString m_strSize;

@@ -272,9 +272,8 @@ QChar SearchText::designationKeyChar(QChar character)
             return QChar(ushort(code + ('a' - 'A')));
         return character.isSpace() ? QChar() : character;
     }
+    // The signs first: none of them is a blank, and a sign needs no look at its case.
     const QChar c = TessText::normaliseFullWidth(character);
-    if (c.isSpace())
-        return QChar();
     switch (c.unicode()) {
     case 'x':
     case 'X':
@@ -299,7 +298,7 @@ QChar SearchText::designationKeyChar(QChar character)
     case 0x2212: // minus sign
         return QLatin1Char('-');
     default:
-        return c.toCaseFolded();
+        return c.isSpace() ? QChar() : c.toCaseFolded();
     }
 }
 
