@@ -90,10 +90,10 @@ DesignationIndex::Level DesignationIndex::Matcher::level(QStringView designation
         if (code >= latin1.size() || latin1[code] != code)
             return keyedLevel(designation, i);
     }
-    return levelOfKeyView(QStringView(pText, nSize));
+    return levelOfKey(QStringView(pText, nSize));
 }
 
-DesignationIndex::Level DesignationIndex::Matcher::levelOfKeyView(QStringView key) const
+DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(QStringView key) const
 {
     // Most rows hold nothing of the typed text: those are answered by one scan.
     if (m_bSizeIsWhole && indexIn(key, m_strWhole) < 0)
@@ -116,7 +116,7 @@ DesignationIndex::Level DesignationIndex::Matcher::keyedLevel(QStringView design
         if (!keyChar.isNull())
             key[nKey++] = keyChar;
     }
-    return levelOfKeyView(QStringView(key.constData(), nKey));
+    return levelOfKey(QStringView(key.constData(), nKey));
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const

@@ -50,6 +50,8 @@ public:
         Level level(QStringView designation) const;
         // The same for a designation already in key form, with its own prefix's length.
         Level levelOfKey(const QString& strKey, int nOwnPrefix) const;
+        // The same for a designation already in key form.
+        Level levelOfKey(QStringView key) const;
         // Where the match lies in the key (its start and length), for showing it.
         bool span(const QString& strKey, int nOwnPrefix, int* pStart, int* pLength) const;
 
@@ -63,7 +65,6 @@ public:
         // nOwnPrefix < 0: worked out from the key, when the size part needs it.
         Hit hit(QStringView key, int nOwnPrefix) const;
         Level keyedLevel(QStringView designation, int nSame) const;
-        Level levelOfKeyView(QStringView key) const;
 
         QString m_strWhole;
         QString m_strSize;

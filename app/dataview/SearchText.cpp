@@ -236,18 +236,25 @@ QString SearchText::halfWidth(const QString& strText)
 
 QString SearchText::designationKey(const QString& strText)
 {
+    QString strKey;
+    appendDesignationKey(strText, &strKey);
+    return strKey;
+}
+
+void SearchText::appendDesignationKey(QStringView text, QString* pKey)
+{
     const std::array<char16_t, 0x100>& latin1 = latin1Keys();
-    QString strKey(strText.size(), Qt::Uninitialized);
-    QChar* pKey = strKey.data();
+    const int nStart = pKey->size();
+    pKey->resize(nStart + int(text.size()));
+    QChar* pOut = pKey->data() + nStart;
     int nKey = 0;
-    for (const QChar c : strText) {
+    for (const QChar c : text) {
         const char16_t code = c.unicode();
         const QChar key = code < latin1.size() ? QChar(latin1[code]) : designationKeyChar(c);
         if (!key.isNull())
-            pKey[nKey++] = key;
+            pOut[nKey++] = key;
     }
-    strKey.truncate(nKey);
-    return strKey;
+    pKey->resize(nStart + nKey);
 }
 
 const std::array<char16_t, 0x100>& SearchText::latin1Keys()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 #include <array>
@@ -45,6 +46,8 @@ public:
     // the diameter signs (φ ϕ Ø ø ∅) as "Φ", dashes and minus signs as "-", and
     // every letter case-folded. Applying it twice changes nothing more.
     static QString designationKey(const QString& strText);
+    // The same, appended to *pKey.
+    static void appendDesignationKey(QStringView text, QString* pKey);
     // One character of that form; a null character for one that is dropped.
     static QChar designationKeyChar(QChar character);
     // designationKeyChar of every character below U+0100, by its code, for loops

@@ -1,5 +1,7 @@
 #include "VelNormTableModel.h"
 
+#include "SearchText.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtMath>
@@ -165,8 +167,8 @@ void VelNormTableModel::readQuery()
         for (int c = 0; c < nColumns; ++c)
             values.append(rows.value(c).toString());
         if (!values.isEmpty())
-            m_firstCells += values.first();
-        m_firstCellEnds.append(m_firstCells.size());
+            SearchText::appendDesignationKey(values.first(), &m_designationKeys);
+        m_designationKeyEnds.append(m_designationKeys.size());
         m_rows.append(values);
     }
     // The values live on in the store; the statement need not.
@@ -178,8 +180,8 @@ void VelNormTableModel::clearStore()
 {
     m_rows.clear();
     // Emptied, not freed: the next table fills the same blocks.
-    m_firstCells.resize(0);
-    m_firstCellEnds.resize(0);
+    m_designationKeys.resize(0);
+    m_designationKeyEnds.resize(0);
     m_shown.clear();
     dropConditions();
 }
@@ -188,7 +190,7 @@ void VelNormTableModel::dropConditions()
 {
     m_strDesignationFilter.clear();
     m_rowFilter = nullptr;
-    m_firstCellFilter = nullptr;
+    m_keyFilter = nullptr;
     dropOrder();
 }
 
@@ -219,11 +221,11 @@ void VelNormTableModel::setRowFilter(RowPredicate predicate)
     showRows();
 }
 
-void VelNormTableModel::setFirstCellFilter(FirstCellPredicate predicate)
+void VelNormTableModel::setDesignationKeyFilter(KeyPredicate predicate)
 {
     m_strDesignationFilter.clear();
     m_rowFilter = nullptr;
-    m_firstCellFilter = std::move(predicate);
+    m_keyFilter = std::move(predicate);
     dropOrder();
     showRows();
 }
@@ -243,7 +245,7 @@ void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
 void VelNormTableModel::setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order)
 {
     m_strDesignationFilter.clear();
-    m_firstCellFilter = nullptr;
+    m_keyFilter = nullptr;
     m_rowFilter = std::move(predicate);
     if (nColumn < 0 || nColumn >= columnCount()) {
         dropOrder();
@@ -317,7 +319,7 @@ void VelNormTableModel::restoreStandardOrder()
 
 void VelNormTableModel::clearConditions()
 {
-    if (m_strDesignationFilter.isEmpty() && !m_rowFilter && !m_firstCellFilter && m_order.isEmpty())
+    if (m_strDesignationFilter.isEmpty() && !m_rowFilter && !m_keyFilter && m_order.isEmpty())
         return;
     dropConditions();
     showRows();
@@ -338,13 +340,13 @@ void VelNormTableModel::rebuildShownRows()
     const Qt::CaseSensitivity sensitivity = hasNoCase(m_strDesignationFilter) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const QStringList* pRows = m_rows.constData();
     const int* pOrder = m_order.isEmpty() ? nullptr : m_order.constData();
-    const QChar* pFirstCells = m_firstCells.constData();
-    const int* pFirstCellEnds = m_firstCellEnds.constData();
+    const QChar* pKeys = m_designationKeys.constData();
+    const int* pKeyEnds = m_designationKeyEnds.constData();
     for (int i = 0; i < m_rows.size(); ++i) {
         const int nSource = pOrder ? pOrder[i] : i;
-        if (m_firstCellFilter) {
-            const int nStart = nSource > 0 ? pFirstCellEnds[nSource - 1] : 0;
-            if (!m_firstCellFilter(QStringView(pFirstCells + nStart, pFirstCellEnds[nSource] - nStart)))
+        if (m_keyFilter) {
+            const int nStart = nSource > 0 ? pKeyEnds[nSource - 1] : 0;
+            if (!m_keyFilter(QStringView(pKeys + nStart, pKeyEnds[nSource] - nStart)))
                 continue;
         }
         if (bByDesignation || m_rowFilter) {

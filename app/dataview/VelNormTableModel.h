@@ -21,9 +21,10 @@
 //   Empty: every row.
 // - setRowFilter: any condition over a row's values (e.g. a property query such as
 //   "Wx >= 800", parsed by its caller). Empty: no condition.
-// - setFirstCellFilter: any condition over a row's first cell alone (the tolerant
-//   designation search). The first cells are also kept side by side as the rows are
-//   read, so that this pass over every row reads one block of text.
+// - setDesignationKeyFilter: any condition over a row's first cell in
+//   SearchText::designationKey form (the tolerant designation search). The keys are
+//   made as the rows are read and kept side by side, so that this pass over every
+//   row reads one block of text.
 // - sortBy / restoreStandardOrder: a column ascending or descending, or the
 //   catalogue's own order.
 // A new query (a load) starts over: unfiltered, in catalogue order.
@@ -37,8 +38,8 @@ class VelNormTableModel : public QSqlQueryModel
 public:
     // One row's values, column by column, as the catalogue prints them.
     using RowPredicate = std::function<bool(const QStringList& values)>;
-    // One row's first cell.
-    using FirstCellPredicate = std::function<bool(QStringView firstCell)>;
+    // One row's first cell in SearchText::designationKey form.
+    using KeyPredicate = std::function<bool(QStringView key)>;
 
     explicit VelNormTableModel(QObject* parent = nullptr);
 
@@ -59,16 +60,16 @@ public:
     void setDesignationFilter(const QString& strText);
     QString designationFilter() const { return m_strDesignationFilter; }
     void setRowFilter(RowPredicate predicate);
-    // The rows whose first cell the predicate accepts, in the standard order, with one
-    // reset; no other condition. Empty: every row.
-    void setFirstCellFilter(FirstCellPredicate predicate);
+    // The rows whose first cell's key the predicate accepts, in the standard order,
+    // with one reset; no other condition. Empty: every row.
+    void setDesignationKeyFilter(KeyPredicate predicate);
 
     // Stable: rows that compare equal keep their catalogue order. Cells that read as
     // numbers come first, by value; then other texts, digit runs compared by value
     // ("I20a" before "I100"); empty cells last, in either direction. A column outside
     // the table restores the standard order.
     void sortBy(int nColumn, Qt::SortOrder order);
-    // The row filter and the order at once, with one reset; no designation or first-cell filter.
+    // The row filter and the order at once, with one reset; no designation or key filter.
     // A column outside the table gives the standard order.
     void setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order);
     void restoreStandardOrder();
@@ -90,15 +91,15 @@ private:
     void showRows();
 
     QVector<QStringList> m_rows;
-    // The first cells one after the other, and where each ends.
-    QString m_firstCells;
-    QVector<int> m_firstCellEnds;
+    // The first cells' keys one after the other, and where each ends.
+    QString m_designationKeys;
+    QVector<int> m_designationKeyEnds;
     // Catalogue rows in sorted order; empty for the standard order.
     QVector<int> m_order;
     QVector<int> m_shown;
     QString m_strDesignationFilter;
     RowPredicate m_rowFilter;
-    FirstCellPredicate m_firstCellFilter;
+    KeyPredicate m_keyFilter;
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_bOwnReset = false;

@@ -253,12 +253,11 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
     // A plain search starts over: the sub-type's remark, its standard order, and the
     // rows whose designation the text matches tolerantly (every row for no text).
     showRemark(m_strRemark);
-    VelNormTableModel::FirstCellPredicate matches;
+    VelNormTableModel::KeyPredicate matches;
     const DesignationIndex::Matcher matcher = m_pSearchWidget->designationIndex().matcher(strTyped, m_nLoadedSubID);
     if (!matcher.isEmpty())
-        matches = [matcher](
-                      QStringView designation) { return matcher.level(designation) != DesignationIndex::Level::None; };
-    m_pModel->setFirstCellFilter(matches);
+        matches = [matcher](QStringView key) { return matcher.levelOfKey(key) != DesignationIndex::Level::None; };
+    m_pModel->setDesignationKeyFilter(matches);
     if (m_pModel->rowCount() > 0)
         showTable();
     else

@@ -351,7 +351,10 @@ void TestSearchText::openTable()
     QFETCH(QString, strDesignation);
     QFETCH(DesignationIndex::Level, level);
     const DesignationIndex index = catalogue();
-    QCOMPARE(index.matcher(strTyped, nSubTypeId).level(strDesignation), level);
+    const DesignationIndex::Matcher matcher = index.matcher(strTyped, nSubTypeId);
+    QCOMPARE(matcher.level(strDesignation), level);
+    // The table's filter sees the designation already keyed.
+    QCOMPARE(matcher.levelOfKey(QStringView(SearchText::designationKey(strDesignation))), level);
 }
 
 void TestSearchText::headerLabel_data()
