@@ -3,6 +3,7 @@
 #include "ColumnNames.h"
 #include "DesignationText.h"
 #include "HeaderLabel.h"
+#include "KeptTextStyle.h"
 #include "LumUserDataLogUtils.h"
 #include "SearchText.h"
 #include "TableText.h"
@@ -127,6 +128,12 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr
     m_pTableView->setModel(m_pModel);
 
     m_pFindNoDataWidget->hide();
+    // The remark changes with every table; its line and the tip's paint their texts
+    // from kept layouts (their style sheets still apply).
+    if (KeptTextStyle* pTextStyle = KeptTextStyle::create(this)) {
+        m_pRemarkLabel->setStyle(pTextStyle);
+        m_pTipLabel->setStyle(pTextStyle);
+    }
 
     connect(
         m_pSearchWidget, &VelSMDataViewWidgetSearch::sigSearchDataItem, this, &VelSMDataViewWidget::slotSetSearchItem);

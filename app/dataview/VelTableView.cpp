@@ -1,6 +1,6 @@
 #include "VelTableView.h"
 
-#include "HeaderTextStyle.h"
+#include "KeptTextStyle.h"
 #include "TableText.h"
 #include "VelNormTableModel.h"
 #include "VelTableCellDelegate.h"
@@ -207,7 +207,7 @@ VelTableView::VelTableView(QWidget* parent)
     , m_pExportAction(new QAction(QStringLiteral("导出CSV…"), this))
 {
     // As the table's own headers: clickable, the current cell's sections highlighted.
-    HeaderTextStyle* pHeaderStyle = HeaderTextStyle::create(this);
+    KeptTextStyle* pHeaderStyle = KeptTextStyle::create(this);
     for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
         auto* pHeader = new FixedBreadthHeader(orientation, this);
         if (pHeaderStyle)

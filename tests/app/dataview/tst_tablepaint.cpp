@@ -1,7 +1,7 @@
 // The table's own cell painting against the style's standard item painting:
 // the same tables, states and scroll positions give the same pixels.
 #include "FakeCommonIntf.h"
-#include "HeaderTextStyle.h"
+#include "KeptTextStyle.h"
 #include "TestMain.h"
 #include "VelSMDataMgr.h"
 #include "VelSMDataViewWidget.h"
@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,7 +43,7 @@ void fillCatalogue(FakeCommonIntf& library)
     library.addNormTable(1,
         { QStringLiteral("型号"), QStringLiteral("h(mm)"), QStringLiteral("b(mm)"), QStringLiteral("d(mm)"),
             QStringLiteral("A(cm²)"), QStringLiteral("G(kg/m)"), QStringLiteral("备注") },
-        beams);
+        beams, QStringLiteral("摘自GB/T 706-2016；密度7.85 g/cm³"));
     QList<QStringList> hBeams;
     for (int i = 0; i < 25; ++i) {
         hBeams << QStringList {
@@ -53,7 +56,10 @@ void fillCatalogue(FakeCommonIntf& library)
     library.addNormTable(2,
         { QStringLiteral("型号"), QStringLiteral("H(mm)"), QStringLiteral("A(cm²)"), QStringLiteral("Ix(cm⁴)"),
             QStringLiteral("公称截面面积与其他说明(mm²)"), QStringLiteral("S(m²/m)") },
-        hBeams, QString(), { QString(), QString(), QStringLiteral("截面面积") });
+        hBeams,
+        QStringLiteral("按GB/T 11263-2017计算，截面特性按标准所列公式计算，理论重量按密度7.85 g/cm³计算，"
+                       "表中所列规格并非每种均有轧制"),
+        { QString(), QString(), QStringLiteral("截面面积") });
     QList<QStringList> pipes;
     QStringList pipeLabels { QStringLiteral("D×t(mm)") };
     for (int c = 1; c < 12; ++c)
@@ -100,6 +106,7 @@ private slots:
     void sameHeaders_data();
     void sameHeaders();
     void labelSizesAsQtMeasures();
+    void sameLines();
     void oneLoadOnePaint_data();
     void oneLoadOnePaint();
 
@@ -227,7 +234,7 @@ void TestTablePaint::sameHeaders()
     pTable->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
     const QList<QHeaderView*> headers { pTable->horizontalHeader(), pTable->verticalHeader(),
         pTable->frozenColumnView()->horizontalHeader() };
-    QVERIFY(qobject_cast<HeaderTextStyle*>(headers.first()->style()));
+    QVERIFY(qobject_cast<KeptTextStyle*>(headers.first()->style()));
     const QImage painted = pTable->grab().toImage();
     for (QHeaderView* pHeader : headers)
         pHeader->setStyle(nullptr);
@@ -270,6 +277,48 @@ void TestTablePaint::labelSizesAsQtMeasures()
     font.setPointSize(font.pointSize() + 3);
     pHeader->setFont(font);
     compare("in a larger font");
+}
+
+// The remark and tip lines below the table, drawn from kept layouts, as the style
+// draws them: a remark that fits, one elided to its line, and none.
+void TestTablePaint::sameLines()
+{
+    // The two lines of a view: the labels its breadth, one below the other.
+    const auto linesOf = [](VelSMDataViewWidget& view) {
+        QList<QLabel*> lines = view.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                        [&view](const QLabel* pLabel) { return pLabel->width() != view.width(); }),
+            lines.end());
+        return lines;
+    };
+    VelSMDataViewWidget view(nullptr, &m_dataMgr);
+    VelSMDataViewWidget styled(nullptr, &m_dataMgr);
+    for (VelSMDataViewWidget* pView : { &view, &styled }) {
+        pView->resize(458, 365);
+        pView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pView));
+    }
+    const QList<QLabel*> lines = linesOf(view);
+    const QList<QLabel*> styledLines = linesOf(styled);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(styledLines.size(), 2);
+    for (QLabel* pLine : styledLines)
+        pLine->setStyle(QApplication::style());
+    for (const int nSubType : { 1, 2, 3 }) {
+        view.loadDisplayData(nSubType);
+        styled.loadDisplayData(nSubType);
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines.at(i)->text(), styledLines.at(i)->text());
+            const QImage painted = lines.at(i)->grab().toImage();
+            const QImage expected = styledLines.at(i)->grab().toImage();
+            if (painted != expected) {
+                painted.save(QStringLiteral("tableline-kept.png"));
+                expected.save(QStringLiteral("tableline-style.png"));
+                QFAIL(qPrintable(
+                    QStringLiteral("\"%1\" differs from the style's own (tableline-*.png)").arg(lines.at(i)->text())));
+            }
+        }
+    }
 }
 
 void TestTablePaint::oneLoadOnePaint_data()

@@ -1,4 +1,4 @@
-#include "HeaderTextStyle.h"
+#include "KeptTextStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -9,16 +9,17 @@
 
 namespace {
 
-// Labels kept laid out: every header of every table many times over.
+// Texts kept laid out: every header and remark of every table many times over.
 const int kCachedLabels = 1000;
 
 // Texts QPainter::drawText treats specially (line breaks, tabs, mnemonics, length
 // variants, trailing blanks) and fonts it decorates: the style draws those itself.
+// Expanding tabs matters only to a text with tabs.
 bool drawnAsOneRun(const QString& strText, const QFont& font, int nFlags)
 {
     const int nSpecialFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextShowMnemonic | Qt::TextHideMnemonic
-        | Qt::TextExpandTabs | Qt::TextJustificationForced | Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignJustify
-        | Qt::AlignRight | Qt::AlignBottom;
+        | Qt::TextJustificationForced | Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceRightToLeft
+        | Qt::AlignJustify | Qt::AlignRight | Qt::AlignBottom;
     if ((nFlags & nSpecialFlags) || strText.isEmpty() || strText.back().isSpace() || font.underline() || font.overline()
         || font.strikeOut())
         return false;
@@ -33,27 +34,27 @@ bool drawnAsOneRun(const QString& strText, const QFont& font, int nFlags)
 
 } // namespace
 
-HeaderTextStyle* HeaderTextStyle::create(QObject* pParent)
+KeptTextStyle* KeptTextStyle::create(QObject* pParent)
 {
     // An instance of its own: a proxy takes over its base style.
     QStyle* pBase = QStyleFactory::create(QApplication::style()->objectName());
     if (!pBase)
         return nullptr;
-    auto* pStyle = new HeaderTextStyle(pBase);
+    auto* pStyle = new KeptTextStyle(pBase);
     pStyle->setParent(pParent);
     return pStyle;
 }
 
-HeaderTextStyle::HeaderTextStyle(QStyle* pBase)
+KeptTextStyle::KeptTextStyle(QStyle* pBase)
     : QProxyStyle(pBase)
     , m_layouts(kCachedLabels)
     , m_strFontKey(m_keyedFont.key())
 {
 }
 
-HeaderTextStyle::~HeaderTextStyle() = default;
+KeptTextStyle::~KeptTextStyle() = default;
 
-void HeaderTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+void KeptTextStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
     const QString& text, QPalette::ColorRole textRole) const
 {
     if (!enabled || !drawnAsOneRun(text, painter->font(), flags) || painter->layoutDirection() != Qt::LeftToRight) {
@@ -84,7 +85,7 @@ void HeaderTextStyle::drawItemText(QPainter* painter, const QRect& rect, int fla
     painter->setPen(savedPen);
 }
 
-const QTextLayout* HeaderTextStyle::laidOut(const QPainter* painter, const QString& strText) const
+const QTextLayout* KeptTextStyle::laidOut(const QPainter* painter, const QString& strText) const
 {
     // The font's key is built field by field: again only for another font.
     if (!(painter->font() == m_keyedFont)) {
