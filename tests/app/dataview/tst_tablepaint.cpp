@@ -92,6 +92,17 @@ private:
     int m_nPaints = 0;
 };
 
+// Whether the painted picture is the expected one; when not, both are kept as
+// strName-painted.png and strName-expected.png.
+bool sameImages(const QImage& painted, const QImage& expected, const QString& strName)
+{
+    if (painted == expected)
+        return true;
+    painted.save(strName + QStringLiteral("-painted.png"));
+    expected.save(strName + QStringLiteral("-expected.png"));
+    return false;
+}
+
 } // namespace
 
 class TestTablePaint : public QObject
@@ -101,10 +112,8 @@ private slots:
     void initTestCase();
     void samePixels_data();
     void samePixels();
-    void sameGrid_data();
-    void sameGrid();
-    void sameHeaders_data();
-    void sameHeaders();
+    void gridAndHeadersAsQtDraws_data();
+    void gridAndHeadersAsQtDraws();
     void labelSizesAsQtMeasures();
     void sameLines();
     void oneLoadOnePaint_data();
@@ -193,38 +202,15 @@ void TestTablePaint::samePixels()
     }
 }
 
-void TestTablePaint::sameGrid_data()
+void TestTablePaint::gridAndHeadersAsQtDraws_data()
 {
     samePixels_data();
 }
 
-// The grid filled pixel by pixel where Qt's own solid grid draws its lines.
-void TestTablePaint::sameGrid()
-{
-    VelSMDataViewWidget view(nullptr, &m_dataMgr);
-    showCase(view);
-    if (QTest::currentTestFailed())
-        return;
-    auto* pTable = view.findChild<VelTableView*>();
-    const QImage painted = pTable->grab().toImage();
-    pTable->setGridStyle(Qt::SolidLine);
-    pTable->frozenColumnView()->setGridStyle(Qt::SolidLine);
-    const QImage expected = pTable->grab().toImage();
-    if (painted != expected) {
-        painted.save(QStringLiteral("tablegrid-filled.png"));
-        expected.save(QStringLiteral("tablegrid-qt.png"));
-        QFAIL("the table's grid differs from Qt's own (tablegrid-*.png)");
-    }
-}
-
-void TestTablePaint::sameHeaders_data()
-{
-    samePixels_data();
-}
-
-// The header labels drawn from kept layouts, pixel for pixel as the style draws them
-// (bold for the current cell's sections, elided, with the sort indicator).
-void TestTablePaint::sameHeaders()
+// The grid filled pixel by pixel where Qt's own solid grid draws its lines, and the
+// header labels drawn from kept layouts as the style draws them (bold for the current
+// cell's sections, elided, with the sort indicator).
+void TestTablePaint::gridAndHeadersAsQtDraws()
 {
     VelSMDataViewWidget view(nullptr, &m_dataMgr);
     showCase(view);
@@ -232,19 +218,20 @@ void TestTablePaint::sameHeaders()
         return;
     auto* pTable = view.findChild<VelTableView*>();
     pTable->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    const QImage painted = pTable->grab().toImage();
+    pTable->setGridStyle(Qt::SolidLine);
+    pTable->frozenColumnView()->setGridStyle(Qt::SolidLine);
+    QVERIFY2(sameImages(painted, pTable->grab().toImage(), QStringLiteral("tablegrid")),
+        "the table's grid differs from Qt's own (tablegrid-*.png)");
+
     const QList<QHeaderView*> headers { pTable->horizontalHeader(), pTable->verticalHeader(),
         pTable->frozenColumnView()->horizontalHeader() };
     QVERIFY(qobject_cast<KeptTextStyle*>(headers.first()->style()));
-    const QImage painted = pTable->grab().toImage();
     for (QHeaderView* pHeader : headers)
         pHeader->setStyle(nullptr);
     QCOMPARE(headers.first()->style(), QApplication::style());
-    const QImage expected = pTable->grab().toImage();
-    if (painted != expected) {
-        painted.save(QStringLiteral("tableheaders-kept.png"));
-        expected.save(QStringLiteral("tableheaders-style.png"));
-        QFAIL("the table's header labels differ from the style's own (tableheaders-*.png)");
-    }
+    QVERIFY2(sameImages(painted, pTable->grab().toImage(), QStringLiteral("tableheaders")),
+        "the table's header labels differ from the style's own (tableheaders-*.png)");
 }
 
 // The columns are sized by their labels' sizes, kept per label: as Qt's own header
@@ -309,14 +296,10 @@ void TestTablePaint::sameLines()
         styled.loadDisplayData(nSubType);
         for (int i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines.at(i)->text(), styledLines.at(i)->text());
-            const QImage painted = lines.at(i)->grab().toImage();
-            const QImage expected = styledLines.at(i)->grab().toImage();
-            if (painted != expected) {
-                painted.save(QStringLiteral("tableline-kept.png"));
-                expected.save(QStringLiteral("tableline-style.png"));
-                QFAIL(qPrintable(
+            QVERIFY2(sameImages(lines.at(i)->grab().toImage(), styledLines.at(i)->grab().toImage(),
+                         QStringLiteral("tableline")),
+                qPrintable(
                     QStringLiteral("\"%1\" differs from the style's own (tableline-*.png)").arg(lines.at(i)->text())));
-            }
         }
     }
 }
