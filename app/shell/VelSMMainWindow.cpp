@@ -1,7 +1,6 @@
 #include "VelSMMainWindow.h"
 
 #include "LumUserDataLogUtils.h"
-#include "LumWebViewWrapper.h"
 #include "TessPlatform.h"
 #include "VelOperateButtonListWidget.h"
 #include "VelRightWebWindow.h"
@@ -106,9 +105,7 @@ QPoint VelSMMainWindow::tabPosition() const
 void VelSMMainWindow::changeHeight(int heightOffset)
 {
     setFixedHeight(height() + heightOffset);
-    m_pRightWebWindow->setFixedHeight(m_pRightWebWindow->height() + heightOffset);
-    LumWebViewWrapper* pWrapper = m_pRightWebWindow->webViewWrapper();
-    pWrapper->setFixedHeight(pWrapper->height() + heightOffset);
+    m_pRightWebWindow->changeHeight(heightOffset);
 }
 
 void VelSMMainWindow::setTopMost(bool value)
