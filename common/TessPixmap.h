@@ -18,6 +18,10 @@ QString doubleDensityPath(const QString& strPath);
 QPixmap load(const QString& strPath);
 QPixmap load(const QString& strPath, qreal dDevicePixelRatio);
 
+// The size of the picture file strPath as its header states it (invalid when
+// it cannot be read).
+QSize pictureSize(const QString& strPath);
+
 // The size the picture covers in logical (device-independent) pixels.
 QSize logicalSize(const QPixmap& pixmap);
 

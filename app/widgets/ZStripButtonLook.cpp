@@ -2,7 +2,6 @@
 
 #include "TessPixmap.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 
@@ -18,7 +17,7 @@ void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, in
     m_nFrameCount = nStateCount == 0 ? 4 : nStateCount;
     // Frame sizes are logical pixels, whatever the density of the strip: the
     // plain picture's, read from its header. Without one the strip is read now.
-    QSize stripSize = QImageReader(strPath).size();
+    QSize stripSize = TessPixmap::pictureSize(strPath);
     if (!stripSize.isValid())
         stripSize = TessPixmap::logicalSize(strip());
     m_nFrameWidth = stripSize.width() / m_nFrameCount;

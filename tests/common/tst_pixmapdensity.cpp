@@ -3,6 +3,7 @@
 #include "TessPixmap.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -11,18 +12,51 @@ class TestPixmapDensity : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    // Before any picture is written through Qt, which loads the plug-ins.
+    void noImagePlugins();
     void doubleDensityPath_data();
     void doubleDensityPath();
     void load_data();
     void load();
+    void rewrittenFileReadAgain();
 
 private:
+    bool writePictures();
+
     QTemporaryDir m_dir;
 };
+
+// Reading a PNG loads none of Qt's image plug-ins (each would be loaded, with
+// its libraries, only to be asked whether it reads PNG).
+void TestPixmapDensity::noImagePlugins()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    // A blue 3 x 2 picture, written as bytes.
+    const QString strPath = dir.filePath(QStringLiteral("blue.png"));
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAEElEQVR4nGNgYPj/H4GROACPigv118"
+                                      "uacgAAAABJRU5ErkJggg=="));
+    file.close();
+    QCOMPARE(TessPixmap::pictureSize(strPath), QSize(3, 2));
+    const QPixmap pixmap = TessPixmap::load(strPath, 1.0);
+    QCOMPARE(QColor(pixmap.toImage().pixel(0, 0)), QColor(Qt::blue));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("/imageformats/"));
+#else
+    QSKIP("reads the process's mapped files from /proc");
+#endif
+}
 
 void TestPixmapDensity::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+}
+
+bool TestPixmapDensity::writePictures()
+{
     // A strip of two 3 x 2 frames, its twin at twice the size in another colour,
     // and a picture without a twin.
     const auto write = [this](const QString& strName, const QSize& size, Qt::GlobalColor colour) {
@@ -30,9 +64,9 @@ void TestPixmapDensity::initTestCase()
         image.fill(colour);
         return image.save(m_dir.filePath(strName));
     };
-    QVERIFY(write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red));
-    QVERIFY(write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue));
-    QVERIFY(write(QStringLiteral("single.png"), QSize(5, 7), Qt::green));
+    return write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red)
+        && write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue)
+        && write(QStringLiteral("single.png"), QSize(5, 7), Qt::green);
 }
 
 void TestPixmapDensity::doubleDensityPath_data()
@@ -57,6 +91,7 @@ void TestPixmapDensity::doubleDensityPath()
 
 void TestPixmapDensity::load_data()
 {
+    QVERIFY(writePictures());
     QTest::addColumn<QString>("strName");
     QTest::addColumn<qreal>("dScreenRatio");
     QTest::addColumn<QColor>("expectedColour");
@@ -85,6 +120,24 @@ void TestPixmapDensity::load()
     QCOMPARE(QColor(pixmap.toImage().pixel(0, 0)), expectedColour);
     QCOMPARE(pixmap.devicePixelRatio(), dPictureRatio);
     QCOMPARE(TessPixmap::logicalSize(pixmap), logicalSize);
+}
+
+// Pictures are kept once read; a file written anew is read anew.
+void TestPixmapDensity::rewrittenFileReadAgain()
+{
+    const QString strPath = m_dir.filePath(QStringLiteral("rewritten.png"));
+    QImage first(QSize(2, 2), QImage::Format_ARGB32);
+    first.fill(Qt::red);
+    QVERIFY(first.save(strPath));
+    QCOMPARE(TessPixmap::load(strPath, 1.0).size(), QSize(2, 2));
+    QImage second(QSize(3, 4), QImage::Format_ARGB32);
+    second.fill(Qt::blue);
+    QVERIFY(second.save(strPath));
+    const QPixmap pixmap = TessPixmap::load(strPath, 1.0);
+    QCOMPARE(pixmap.size(), QSize(3, 4));
+    QCOMPARE(QColor(pixmap.toImage().pixel(0, 0)), QColor(Qt::blue));
+    QCOMPARE(TessPixmap::pictureSize(strPath), QSize(3, 4));
+    QVERIFY(!TessPixmap::pictureSize(m_dir.filePath(QStringLiteral("missing.png"))).isValid());
 }
 
 TESSALY_TEST_MAIN(TestPixmapDensity)
