@@ -4,8 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPixmapCache>
+#include <QThreadPool>
+
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -24,22 +30,71 @@ void openPng(QImageReader& reader, const QString& strPath)
     reader.setAutoDetectImageFormat(false);
 }
 
+QImage readPng(const QString& strPath)
+{
+    QImageReader reader;
+    openPng(reader, strPath);
+    return reader.read();
+}
+
+// Pictures being read ahead on the thread pool, by file path.
+QMutex g_aheadMutex;
+QHash<QString, std::shared_future<QImage>> g_readAhead;
+
+// The picture read ahead for strPath, waited for; a null future when none was.
+std::shared_future<QImage> takeReadAhead(const QString& strPath)
+{
+    QMutexLocker lock(&g_aheadMutex);
+    return g_readAhead.take(strPath);
+}
+
+// A compiled-in picture never changes; a file is known by its time and size too.
+QString cacheKey(const QString& strPath)
+{
+    if (strPath.startsWith(QLatin1Char(':')))
+        return QStringLiteral("tess_png:") + strPath;
+    const QFileInfo info(strPath);
+    return QStringLiteral("tess_png:%1:%2:%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.size());
+}
+
+// Two threads of their own: the pictures of a window are few and small, and
+// the global pool would start a thread for each.
+QThreadPool* readAheadPool()
+{
+    static QThreadPool* const s_pPool = [] {
+        auto* pPool = new QThreadPool(QCoreApplication::instance());
+        pPool->setMaxThreadCount(2);
+        return pPool;
+    }();
+    return s_pPool;
+}
+
+// The file load() reads for strPath at dDevicePixelRatio: the "@2x" twin when
+// the ratio is above 1 and the twin exists.
+QString chosenFile(const QString& strPath, qreal dDevicePixelRatio)
+{
+    if (dDevicePixelRatio > 1) {
+        const QString strDouble = TessPixmap::doubleDensityPath(strPath);
+        if (QFile::exists(strDouble))
+            return strDouble;
+    }
+    return strPath;
+}
+
 // As QPixmap::load does it: read once and kept in QPixmapCache, under the
 // file's path, time and size.
 bool loadPng(QPixmap& pixmap, const QString& strPath)
 {
-    const QFileInfo info(strPath);
-    if (!info.exists())
+    if (!QFile::exists(strPath))
         return false;
-    const QString strKey = QStringLiteral("tess_png:%1:%2:%3")
-                               .arg(info.absoluteFilePath())
-                               .arg(info.lastModified().toMSecsSinceEpoch())
-                               .arg(info.size());
+    const QString strKey = cacheKey(strPath);
     if (QPixmapCache::find(strKey, &pixmap))
         return true;
-    QImageReader reader;
-    openPng(reader, strPath);
-    const QImage image = reader.read();
+    const std::shared_future<QImage> ahead = takeReadAhead(strPath);
+    const QImage image = ahead.valid() ? ahead.get() : readPng(strPath);
     if (image.isNull())
         return false;
     pixmap = QPixmap::fromImage(image);
@@ -72,13 +127,26 @@ QPixmap TessPixmap::load(const QString& strPath, qreal dDevicePixelRatio)
     QPixmap pixmap;
     if (strPath.isEmpty())
         return pixmap;
-    if (dDevicePixelRatio > 1) {
-        const QString strDouble = doubleDensityPath(strPath);
-        if (QFile::exists(strDouble) && loadPicture(pixmap, strDouble))
-            return pixmap;
-    }
+    const QString strFile = chosenFile(strPath, dDevicePixelRatio);
+    if (strFile != strPath && loadPicture(pixmap, strFile))
+        return pixmap;
     loadPicture(pixmap, strPath);
     return pixmap;
+}
+
+void TessPixmap::readAhead(const QString& strPath)
+{
+    const QString strFile = chosenFile(strPath, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    QPixmap cached;
+    if (!QCoreApplication::instance() || !isPng(strFile) || !QFile::exists(strFile)
+        || QPixmapCache::find(cacheKey(strFile), &cached))
+        return;
+    QMutexLocker lock(&g_aheadMutex);
+    if (g_readAhead.contains(strFile))
+        return;
+    auto pPromise = std::make_shared<std::promise<QImage>>();
+    g_readAhead.insert(strFile, pPromise->get_future().share());
+    readAheadPool()->start([pPromise, strFile] { pPromise->set_value(readPng(strFile)); });
 }
 
 QSize TessPixmap::pictureSize(const QString& strPath)

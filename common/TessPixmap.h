@@ -18,6 +18,11 @@ QString doubleDensityPath(const QString& strPath);
 QPixmap load(const QString& strPath);
 QPixmap load(const QString& strPath, qreal dDevicePixelRatio);
 
+// Starts reading the picture load(strPath) will give on the thread pool, so
+// that load() finds it read (or waits for it) instead of reading it then.
+// Only the reading moves: the pixmap is still made, and cached, by load().
+void readAhead(const QString& strPath);
+
 // The size of the picture file strPath as its header states it (invalid when
 // it cannot be read).
 QSize pictureSize(const QString& strPath);

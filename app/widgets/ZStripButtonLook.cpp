@@ -34,6 +34,12 @@ const QPixmap& ZStripButtonLook::strip() const
     return m_strip;
 }
 
+void ZStripButtonLook::readAhead() const
+{
+    if (!m_bStripRead && !m_strStripPath.isEmpty())
+        TessPixmap::readAhead(m_strStripPath);
+}
+
 ZStripButtonLook::State ZStripButtonLook::state(const QPushButton* pButton, bool bSelected) const
 {
     if (!pButton->isEnabled())

@@ -19,6 +19,7 @@ private slots:
     void load_data();
     void load();
     void rewrittenFileReadAgain();
+    void readAhead();
 
 private:
     bool writePictures();
@@ -138,6 +139,23 @@ void TestPixmapDensity::rewrittenFileReadAgain()
     QCOMPARE(QColor(pixmap.toImage().pixel(0, 0)), QColor(Qt::blue));
     QCOMPARE(TessPixmap::pictureSize(strPath), QSize(3, 4));
     QVERIFY(!TessPixmap::pictureSize(m_dir.filePath(QStringLiteral("missing.png"))).isValid());
+}
+
+// A picture read ahead is the one load() reads, taken once; a file read ahead
+// and written anew before it is loaded is not read ahead again.
+void TestPixmapDensity::readAhead()
+{
+    QVERIFY(writePictures());
+    const QString strStrip = m_dir.filePath(QStringLiteral("strip.png"));
+    TessPixmap::readAhead(strStrip);
+    TessPixmap::readAhead(strStrip);
+    const QPixmap strip = TessPixmap::load(strStrip, 1.0);
+    QCOMPARE(strip.size(), QSize(6, 2));
+    QCOMPARE(QColor(strip.toImage().pixel(0, 0)), QColor(Qt::red));
+    QCOMPARE(TessPixmap::load(strStrip, 1.0).toImage(), strip.toImage());
+
+    TessPixmap::readAhead(m_dir.filePath(QStringLiteral("missing.png")));
+    QVERIFY(TessPixmap::load(m_dir.filePath(QStringLiteral("missing.png")), 1.0).isNull());
 }
 
 TESSALY_TEST_MAIN(TestPixmapDensity)
