@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
 {
     if (!pWindow || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -62,4 +64,9 @@ bool TessPlatform::probeNetworkAlive()
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)
 {
     return QStringLiteral("lib") + strBaseName + QStringLiteral(".so");
+}
+
+std::future<void> TessPlatform::startFontSetUp()
+{
+    return std::async(std::launch::async, [] { FcInit(); });
 }

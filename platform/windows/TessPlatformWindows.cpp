@@ -54,3 +54,10 @@ QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)
 {
     return strBaseName + QStringLiteral(".dll");
 }
+
+std::future<void> TessPlatform::startFontSetUp()
+{
+    std::promise<void> done;
+    done.set_value();
+    return done.get_future();
+}
