@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    TessPlatform::shareOneAllocatorArena();
     if (ProgramCommandLine::answer(argc, argv))
         return 0;
     // The fonts' set-up runs while the application object is built.

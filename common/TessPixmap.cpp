@@ -102,6 +102,42 @@ bool loadPng(QPixmap& pixmap, const QString& strPath)
     return !pixmap.isNull();
 }
 
+// The part of the file strPath within devicePart (its own pixels), marked
+// with the file's pixel ratio; parts are cached as whole pictures are.
+QPixmap readPart(const QString& strPath, const QRect& devicePart, qreal dRatio)
+{
+    if (!QFile::exists(strPath))
+        return QPixmap();
+    const QString strKey = QStringLiteral("%1 part %2,%3 %4x%5")
+                               .arg(cacheKey(strPath))
+                               .arg(devicePart.x())
+                               .arg(devicePart.y())
+                               .arg(devicePart.width())
+                               .arg(devicePart.height());
+    QPixmap part;
+    if (QPixmapCache::find(strKey, &part))
+        return part;
+    QImage image;
+    const std::shared_future<QImage> ahead = takeReadAhead(strPath);
+    if (ahead.valid()) {
+        image = ahead.get().copy(devicePart);
+    } else {
+        QImageReader reader;
+        if (isPng(strPath))
+            openPng(reader, strPath);
+        else
+            reader.setFileName(strPath);
+        reader.setClipRect(devicePart);
+        image = reader.read();
+    }
+    if (image.isNull())
+        return part;
+    image.setDevicePixelRatio(dRatio);
+    part = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(strKey, part);
+    return part;
+}
+
 bool loadPicture(QPixmap& pixmap, const QString& strPath)
 {
     return isPng(strPath) ? loadPng(pixmap, strPath) : pixmap.load(strPath);
@@ -147,6 +183,26 @@ void TessPixmap::readAhead(const QString& strPath)
     auto pPromise = std::make_shared<std::promise<QImage>>();
     g_readAhead.insert(strFile, pPromise->get_future().share());
     readAheadPool()->start([pPromise, strFile] { pPromise->set_value(readPng(strFile)); });
+}
+
+QPixmap TessPixmap::loadPart(const QString& strPath, const QRect& logicalPart)
+{
+    return loadPart(strPath, logicalPart, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+QPixmap TessPixmap::loadPart(const QString& strPath, const QRect& logicalPart, qreal dDevicePixelRatio)
+{
+    if (strPath.isEmpty())
+        return QPixmap();
+    if (dDevicePixelRatio > 1) {
+        const QString strDouble = doubleDensityPath(strPath);
+        if (QFile::exists(strDouble)) {
+            const QPixmap part = readPart(strDouble, QRect(logicalPart.topLeft() * 2, logicalPart.size() * 2), 2.0);
+            if (!part.isNull())
+                return part;
+        }
+    }
+    return readPart(strPath, logicalPart, 1.0);
 }
 
 QSize TessPixmap::pictureSize(const QString& strPath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -18,9 +19,17 @@ QString doubleDensityPath(const QString& strPath);
 QPixmap load(const QString& strPath);
 QPixmap load(const QString& strPath, qreal dDevicePixelRatio);
 
+// The part of that picture (the same file load takes) that covers logicalPart,
+// given in the picture's logical pixels, as a pixmap of its own: only the part
+// is kept in memory. Parts are shared through the pixmap cache, as loaded
+// pictures are. A null pixmap when neither file can be read.
+QPixmap loadPart(const QString& strPath, const QRect& logicalPart);
+QPixmap loadPart(const QString& strPath, const QRect& logicalPart, qreal dDevicePixelRatio);
+
 // Starts reading the picture load(strPath) will give on the thread pool, so
-// that load() finds it read (or waits for it) instead of reading it then.
-// Only the reading moves: the pixmap is still made, and cached, by load().
+// that the next load() or loadPart() of it finds it read (or waits for it)
+// instead of reading it then. Only the reading moves: the pixmap is still
+// made, and cached, by them.
 void readAhead(const QString& strPath);
 
 // The size of the picture file strPath as its header states it (invalid when

@@ -32,6 +32,12 @@ bool isNetworkAlive();
 // the network can be tried both ways on any machine; nullopt restores the probe.
 void setNetworkAliveOverride(std::optional<bool> alive);
 
+// Keeps the memory allocator to one arena for every thread (glibc gives each
+// new thread an arena of its own, which keeps its pages after the thread's few
+// allocations are freed). The program's threads allocate little and seldom.
+// To be called first thing in main, before any thread starts; nothing on Windows.
+void shareOneAllocatorArena();
+
 // File name of a shared library built from the target baseName
 // ("libTesscore.so" here, "Tesscore.dll" on Windows).
 QString sharedLibraryFileName(const QString& strBaseName);

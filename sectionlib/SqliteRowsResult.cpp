@@ -7,6 +7,86 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <vector>
+
+// The distinct texts of one column, each decoded once and then shared: a
+// catalogue column repeats its sizes and thicknesses from row to row. A column
+// whose texts hardly repeat (the designations) is soon decoded cell by cell again.
+class SqliteRowsResult::ColumnTexts
+{
+public:
+    QString text(const char* pBytes, int nBytes)
+    {
+        if (!m_bSharing || nBytes > kLongest)
+            return QString::fromUtf8(pBytes, nBytes);
+        if (++m_nLookups == kTrial && m_nHits * 4 < m_nLookups) {
+            m_bSharing = false;
+            m_slots = std::vector<Slot>();
+            m_bytes = QByteArray();
+        }
+        if (!m_bSharing)
+            return QString::fromUtf8(pBytes, nBytes);
+        if (2 * (m_nUsed + 1) > int(m_slots.size()))
+            grow();
+        // FNV-1a: the texts are a few bytes long.
+        uint nHash = 2166136261u;
+        for (int i = 0; i < nBytes; ++i)
+            nHash = (nHash ^ uchar(pBytes[i])) * 16777619u;
+        const size_t nMask = m_slots.size() - 1;
+        for (size_t i = nHash & nMask;; i = (i + 1) & nMask) {
+            Slot& slot = m_slots[i];
+            if (slot.nLength < 0) {
+                slot = Slot { nHash, m_bytes.size(), nBytes, QString::fromUtf8(pBytes, nBytes) };
+                m_bytes.append(pBytes, nBytes);
+                ++m_nUsed;
+                return slot.text;
+            }
+            if (slot.nHash == nHash && slot.nLength == nBytes
+                && std::memcmp(m_bytes.constData() + slot.nOffset, pBytes, size_t(nBytes)) == 0) {
+                ++m_nHits;
+                return slot.text;
+            }
+        }
+    }
+
+private:
+    struct Slot
+    {
+        uint nHash = 0;
+        int nOffset = 0;
+        int nLength = -1; // -1: free
+        QString text;
+    };
+
+    // Longer texts are remarks and names, not repeated values.
+    static const int kLongest = 40;
+    // Lookups after which a column that found fewer than a quarter repeated stops sharing.
+    static const int kTrial = 256;
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.empty() ? 64 : 2 * m_slots.size());
+        old.swap(m_slots);
+        const size_t nMask = m_slots.size() - 1;
+        for (Slot& slot : old) {
+            if (slot.nLength < 0)
+                continue;
+            size_t i = slot.nHash & nMask;
+            while (m_slots[i].nLength >= 0)
+                i = (i + 1) & nMask;
+            m_slots[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    QByteArray m_bytes;
+    int m_nUsed = 0;
+    int m_nLookups = 0;
+    int m_nHits = 0;
+    bool m_bSharing = true;
+};
+
 QSqlQuery SqliteRowsResult::select(const QSqlDatabase& db, const QString& strSql)
 {
     QSqlDriver* pDriver = db.driver();
@@ -29,6 +109,7 @@ SqliteRowsResult::SqliteRowsResult(const QSqlDriver* pDriver, sqlite3_stmt* pSta
     , m_pStatement(pStatement)
 {
     m_nColumns = sqlite3_column_count(pStatement);
+    m_texts.resize(m_nColumns);
     for (int c = 0; c < m_nColumns; ++c)
         m_record.append(QSqlField(QString::fromUtf8(sqlite3_column_name(pStatement, c)), QVariant::String));
     setQuery(QString::fromUtf8(sqlite3_sql(pStatement)));
@@ -46,7 +127,14 @@ SqliteRowsResult::~SqliteRowsResult()
 QVariant SqliteRowsResult::data(int nColumn)
 {
     const int nCell = at() * m_nColumns + nColumn;
-    return at() >= 0 && nColumn >= 0 && nColumn < m_nColumns && nCell < m_cells.size() ? m_cells.at(nCell) : QVariant();
+    if (at() < 0 || nColumn < 0 || nColumn >= m_nColumns || nCell >= m_cells.size())
+        return QVariant();
+    if (!m_otherCells.isEmpty()) {
+        const auto it = m_otherCells.constFind(nCell);
+        if (it != m_otherCells.constEnd())
+            return it.value();
+    }
+    return m_cells.at(nCell);
 }
 
 bool SqliteRowsResult::isNull(int nColumn)
@@ -104,6 +192,7 @@ void SqliteRowsResult::detachFromResultSet()
     finalize();
     m_cells.clear();
     m_cells.squeeze();
+    m_otherCells.clear();
 }
 
 bool SqliteRowsResult::cacheRow(int nRow)
@@ -118,22 +207,28 @@ bool SqliteRowsResult::cacheRow(int nRow)
         for (int c = 0; c < m_nColumns; ++c) {
             switch (sqlite3_column_type(m_pStatement, c)) {
             case SQLITE_INTEGER:
-                m_cells.append(qlonglong(sqlite3_column_int64(m_pStatement, c)));
+                m_otherCells.insert(m_cells.size(), qlonglong(sqlite3_column_int64(m_pStatement, c)));
+                m_cells.append(QString());
                 break;
             case SQLITE_FLOAT:
-                m_cells.append(sqlite3_column_double(m_pStatement, c));
+                m_otherCells.insert(m_cells.size(), sqlite3_column_double(m_pStatement, c));
+                m_cells.append(QString());
                 break;
             case SQLITE_BLOB:
-                m_cells.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_pStatement, c)),
-                    sqlite3_column_bytes(m_pStatement, c)));
+                m_otherCells.insert(m_cells.size(),
+                    QByteArray(static_cast<const char*>(sqlite3_column_blob(m_pStatement, c)),
+                        sqlite3_column_bytes(m_pStatement, c)));
+                m_cells.append(QString());
                 break;
             case SQLITE_NULL:
-                m_cells.append(QVariant(QVariant::String));
+                // A null text, as Qt's driver reads NULL.
+                m_cells.append(QString());
                 break;
-            default:
-                m_cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_pStatement, c)),
-                    sqlite3_column_bytes(m_pStatement, c)));
+            default: {
+                const auto* pText = reinterpret_cast<const char*>(sqlite3_column_text(m_pStatement, c));
+                m_cells.append(m_texts[size_t(c)].text(pText, sqlite3_column_bytes(m_pStatement, c)));
                 break;
+            }
             }
         }
     }
@@ -144,4 +239,6 @@ void SqliteRowsResult::finalize()
 {
     sqlite3_finalize(m_pStatement);
     m_pStatement = nullptr;
+    // No more rows to decode.
+    m_texts.clear();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QVector>
+
+#include <vector>
 
 struct sqlite3_stmt;
 class QSqlDatabase;
@@ -10,7 +13,8 @@ class QSqlQuery;
 
 // The rows of one SELECT read straight through the SQLite C API of a QSQLITE
 // connection. Qt's own result has SQLite convert every text to UTF-16 in a
-// buffer of its own; this one decodes SQLite's UTF-8 once. Cells read as from
+// buffer of its own; this one decodes SQLite's UTF-8 once, and a text a column
+// repeats once for all its cells, which share it. Cells read as from
 // Qt's driver: text as QString, integers as qlonglong, reals as double, blobs
 // as bytes, NULL as a null string. Rows read stay cached for seeks until the
 // query is finished.
@@ -45,5 +49,10 @@ private:
     sqlite3_stmt* m_pStatement = nullptr;
     QSqlRecord m_record;
     int m_nColumns = 0;
-    QVector<QVariant> m_cells; // row by row
+    // Row by row, the text of every cell; a cell that holds a number or bytes has a
+    // null text here and its value in m_otherCells, by its place in m_cells.
+    QVector<QString> m_cells;
+    QHash<int, QVariant> m_otherCells;
+    class ColumnTexts;
+    std::vector<ColumnTexts> m_texts;
 };

@@ -4,7 +4,6 @@
 #include "TessFigure.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QScriptEngine>
 #include <QScriptProgram>
 #include <QTimer>
@@ -19,6 +18,20 @@ const QString kVariableLine = QStringLiteral("var %1 = %2;\n");
 QScriptProgram wrapped(const QString& strOperator, const QString& strExpression)
 {
     return QScriptProgram(strOperator + QStringLiteral("(\n") + strExpression + QStringLiteral("\n)"));
+}
+
+// [A-Za-z_$][A-Za-z0-9_$]*, nothing before or after.
+bool isPlainIdentifier(const QString& strName)
+{
+    if (strName.isEmpty())
+        return false;
+    for (int i = 0; i < strName.size(); ++i) {
+        const char16_t ch = strName.at(i).unicode();
+        const bool bStart = (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || ch == u'_' || ch == u'$';
+        if (!bStart && !(i > 0 && ch >= u'0' && ch <= u'9'))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,9 +75,10 @@ QString WeldCalculation::invalidKey()
 
 bool WeldCalculation::isParameterName(const QString& strName)
 {
-    // A plain identifier; the engine itself knows its reserved words.
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
-    return identifier.match(strName).hasMatch()
+    // A plain identifier (checked by hand: a regular expression would bring in
+    // its compiler at start-up for four names); the engine itself knows its
+    // reserved words.
+    return isPlainIdentifier(strName)
         && QScriptEngine::checkSyntax(QStringLiteral("var ") + strName + QStringLiteral(";")).state()
         == QScriptSyntaxCheckResult::Valid;
 }

@@ -70,17 +70,6 @@ bool fitsByAdvances(const QFontMetrics& metrics, const QString& strText, int nWi
     return nSum + strText.size() / 4 <= nWidth;
 }
 
-// The remark line is a fixed 458 pixels in a point-size font, so on a screen of
-// more than 96 dpi a long remark would be cut off in the middle of a unit: it
-// ends in "…" instead and the whole text is its tooltip.
-void showFitted(QLabel* pLabel, const QString& strText)
-{
-    const QFontMetrics metrics = pLabel->fontMetrics();
-    const bool bFits = fitsByAdvances(metrics, strText, pLabel->width());
-    pLabel->setText(bFits ? strText : metrics.elidedText(strText, Qt::ElideRight, pLabel->width()));
-    pLabel->setToolTip(bFits ? QString() : strText);
-}
-
 QLabel* makeInfoLabel(const QString& strText, QWidget* pParent)
 {
     auto* pLabel = new QLabel(strText, pParent);
@@ -128,9 +117,13 @@ VelSMDataViewWidget::VelSMDataViewWidget(QWidget* parent, VelSMDataMgr* pDataMgr
     m_pTableView->horizontalHeader()->setFixedHeight(30);
     m_pTableView->setAlternatingRowColors(true);
     m_pTableView->setFont(QFont(QStringLiteral("微软雅黑"), 9));
-    m_pTableView->setStyleSheet(QStringLiteral("QTableCornerButton::section {border: 1px #C4C7C7;}")
-        + QStringLiteral("QTableView{alternate-background-color:#eaeef8;selection-background-color:#c4d7ff;"
-                         "selection-color:black;}"));
+    // Colours by palette, not a style sheet: a style sheet routes every piece of
+    // the table's painting and measuring through its rules, on every load.
+    QPalette palette = m_pTableView->palette();
+    palette.setColor(QPalette::AlternateBase, QColor(0xea, 0xee, 0xf8));
+    palette.setColor(QPalette::Highlight, QColor(0xc4, 0xd7, 0xff));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    m_pTableView->setPalette(palette);
     m_pTableView->setModel(m_pModel);
 
     m_pFindNoDataWidget->hide();
@@ -173,7 +166,7 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
 
     QString strRemark;
     m_pDataMgr->getNormTableData(nSubID, m_pModel, strRemark);
-    showFitted(m_pRemarkLabel, strRemark);
+    showRemark(strRemark);
     m_strRemark = strRemark;
     m_nLoadedSubID = nSubID;
     // A new query shows every row; without a library the model keeps its table,
@@ -190,6 +183,29 @@ void VelSMDataViewWidget::loadDisplayData(int nSubID)
         m_pendingDesignation = Designation();
         showDesignation(strDesignation);
     }
+}
+
+void VelSMDataViewWidget::showRemark(const QString& strText)
+{
+    // The remark line is a fixed 458 pixels in a point-size font, so on a screen of
+    // more than 96 dpi a long remark would be cut off in the middle of a unit: it
+    // ends in "…" instead and the whole text is its tooltip. Whether a text fits is
+    // remembered for the line's width and font: tables and searches show the same
+    // few remarks again and again.
+    const QFontMetrics metrics = m_pRemarkLabel->fontMetrics();
+    const int nWidth = m_pRemarkLabel->width();
+    const QString strFontKey = m_pRemarkLabel->font().key();
+    if (nWidth != m_nRemarkWidth || strFontKey != m_strRemarkFontKey) {
+        m_remarkFits.clear();
+        m_nRemarkWidth = nWidth;
+        m_strRemarkFontKey = strFontKey;
+    }
+    auto it = m_remarkFits.constFind(strText);
+    if (it == m_remarkFits.constEnd())
+        it = m_remarkFits.insert(strText, fitsByAdvances(metrics, strText, nWidth));
+    const bool bFits = it.value();
+    m_pRemarkLabel->setText(bFits ? strText : metrics.elidedText(strText, Qt::ElideRight, nWidth));
+    m_pRemarkLabel->setToolTip(bFits ? QString() : strText);
 }
 
 void VelSMDataViewWidget::scrollToFirstCell()
@@ -234,7 +250,7 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
 {
     // A plain search starts over: the sub-type's remark, its standard order, and the
     // rows whose designation the text matches tolerantly (every row for no text).
-    showFitted(m_pRemarkLabel, m_strRemark);
+    showRemark(m_strRemark);
     VelNormTableModel::RowPredicate matches;
     const DesignationIndex::Matcher matcher = m_pSearchWidget->designationIndex().matcher(strTyped, m_nLoadedSubID);
     if (!matcher.isEmpty())
@@ -250,7 +266,7 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
 
 void VelSMDataViewWidget::showDesignation(const QString& strDesignation)
 {
-    showFitted(m_pRemarkLabel, m_strRemark);
+    showRemark(m_strRemark);
     m_pModel->setRowFilterAndOrder(
         [strDesignation](const QStringList& values) { return values.value(0) == strDesignation; }, -1,
         Qt::AscendingOrder);
@@ -371,7 +387,7 @@ void VelSMDataViewWidget::applyConditions(const SearchText& text)
                         .arg(nMet)
                         .arg(nAll)
                         .arg(HeaderLabel(labels.at(nMass)).lead());
-    showFitted(m_pRemarkLabel, strRemark);
+    showRemark(strRemark);
 }
 
 void VelSMDataViewWidget::slotHeaderClicked(int nColumn)

@@ -2,6 +2,7 @@
 
 #include "VelSMDataMgr.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -68,6 +69,7 @@ private:
     };
 
     void scrollToFirstCell();
+    void showRemark(const QString& strText);
     void showTable();
     void showNoDataHint(const QString& strTyped);
     void searchDesignations(const QString& strTyped);
@@ -88,6 +90,10 @@ private:
     VelNormTableModel* m_pModel = nullptr;
     int m_nLoadedSubID = -1;
     QString m_strRemark;
+    // Whether a remark fits the remark line, for the line's width and font.
+    QHash<QString, bool> m_remarkFits;
+    int m_nRemarkWidth = -1;
+    QString m_strRemarkFontKey;
     // Shown once the jump to its sub-type has loaded the table.
     Designation m_pendingDesignation;
     // The designation the no-data hint offers.

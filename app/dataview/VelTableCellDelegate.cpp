@@ -28,6 +28,18 @@ void layOutLines(QTextLayout& layout, int nLineWidth)
 
 } // namespace
 
+bool VelTableCellDelegate::CellKey::operator==(const CellKey& other) const
+{
+    return strText == other.strText && nWidth == other.nWidth && nHeight == other.nHeight
+        && nFeatures == other.nFeatures && nAlignment == other.nAlignment && nElideMode == other.nElideMode
+        && strFontKey == other.strFontKey;
+}
+
+uint qHash(const VelTableCellDelegate::CellKey& key, uint nSeed)
+{
+    return qHash(key.strText, nSeed) ^ uint(key.nWidth * 31 + key.nHeight) ^ uint(key.nAlignment << 8);
+}
+
 struct VelTableCellDelegate::LaidOutText
 {
     QFont font;
@@ -39,6 +51,7 @@ struct VelTableCellDelegate::LaidOutText
 VelTableCellDelegate::VelTableCellDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
     , m_cache(kCachedCells)
+    , m_strFontKey(m_keyedFont.key())
 {
 }
 
@@ -90,11 +103,15 @@ void VelTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 const VelTableCellDelegate::LaidOutText* VelTableCellDelegate::laidOutText(
     const QStyleOptionViewItem& option, const QRect& textRect) const
 {
-    const QString strKey = option.text + QChar(0) + QString::number(int(option.features)) + QChar(0)
-        + QString::number(textRect.width()) + QChar(0) + QString::number(textRect.height()) + QChar(0)
-        + QString::number(int(option.displayAlignment)) + QChar(0) + QString::number(int(option.textElideMode))
-        + QChar(0) + option.font.key();
-    if (const LaidOutText* pKept = m_cache.object(strKey))
+    // The font's key is a string built field by field: it is built again only for
+    // another font, which a table's cells seldom have.
+    if (!(option.font == m_keyedFont)) {
+        m_keyedFont = option.font;
+        m_strFontKey = option.font.key();
+    }
+    const CellKey key { option.text, m_strFontKey, int(option.features), textRect.width(), textRect.height(),
+        int(option.displayAlignment), int(option.textElideMode) };
+    if (const LaidOutText* pKept = m_cache.object(key))
         return pKept;
 
     QTextOption textOption;
@@ -107,6 +124,9 @@ const VelTableCellDelegate::LaidOutText* VelTableCellDelegate::laidOutText(
     pText->font = option.font;
     pText->layout = std::make_unique<QTextLayout>(option.text, option.font);
     QTextLayout* pLayout = pText->layout.get();
+    // Kept laid out with its glyphs: a layout without them shapes its text again
+    // on every draw.
+    pLayout->setCacheEnabled(true);
     pLayout->setTextOption(textOption);
     layOutLines(*pLayout, textRect.width());
     // A text wrapped into lines is elided and placed line by line.
@@ -120,10 +140,11 @@ const VelTableCellDelegate::LaidOutText* VelTableCellDelegate::laidOutText(
         const QString strElided
             = QFontMetrics(option.font).elidedText(option.text, option.textElideMode, textRect.width());
         pText->layout = std::make_unique<QTextLayout>(strElided, option.font);
+        pText->layout->setCacheEnabled(true);
         pText->layout->setTextOption(textOption);
         layOutLines(*pText->layout, textRect.width());
     }
     const LaidOutText* pResult = pText.get();
-    m_cache.insert(strKey, pText.release());
+    m_cache.insert(key, pText.release());
     return pResult;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QFont>
 #include <QStyledItemDelegate>
 
 class QTextLayout;
@@ -22,9 +23,28 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // What a laid-out text depends on.
+    struct CellKey
+    {
+        QString strText;
+        QString strFontKey;
+        int nFeatures = 0;
+        int nWidth = 0;
+        int nHeight = 0;
+        int nAlignment = 0;
+        int nElideMode = 0;
+        bool operator==(const CellKey& other) const;
+    };
+
+    uint qHash(const VelTableCellDelegate::CellKey& key, uint nSeed = 0);
+
 private:
     struct LaidOutText;
     const LaidOutText* laidOutText(const QStyleOptionViewItem& option, const QRect& textRect) const;
 
-    mutable QCache<QString, LaidOutText> m_cache;
+    mutable QCache<CellKey, LaidOutText> m_cache;
+    mutable QFont m_keyedFont;
+    mutable QString m_strFontKey;
 };
+
+uint qHash(const VelTableCellDelegate::CellKey& key, uint nSeed = 0);

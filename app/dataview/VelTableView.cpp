@@ -4,6 +4,7 @@
 #include "VelNormTableModel.h"
 #include "VelTableCellDelegate.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,12 +16,14 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <QtMath>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -33,7 +36,7 @@ public:
     explicit CharacterAdvances(const QFont& font)
         : m_metrics(font)
     {
-        m_ascii.fill(-1);
+        m_latin1.fill(-1);
     }
 
     qreal width(const QString& strText)
@@ -48,8 +51,8 @@ private:
     qreal advance(QChar c)
     {
         const ushort nCode = c.unicode();
-        if (nCode < m_ascii.size()) {
-            qreal& dAdvance = m_ascii[nCode];
+        if (nCode < m_latin1.size()) {
+            qreal& dAdvance = m_latin1[nCode];
             if (dAdvance < 0)
                 dAdvance = m_metrics.horizontalAdvance(c);
             return dAdvance;
@@ -61,8 +64,27 @@ private:
     }
 
     QFontMetricsF m_metrics;
-    std::array<qreal, 128> m_ascii;
+    // Latin-1 by code, "×" of the designations among them.
+    std::array<qreal, 256> m_latin1;
     QHash<ushort, qreal> m_others;
+};
+
+// A header whose breadth across its sections is fixed needs no measuring of its
+// labels to know it: the table asks for its size hint on every change of its rows,
+// and the hint of the row numbers measures two hundred of them each time.
+class FixedBreadthHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return QSize(minimumWidth(), defaultSectionSize());
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return QSize(defaultSectionSize(), minimumHeight());
+        return QHeaderView::sizeHint();
+    }
 };
 
 // The pixels a cell's text needs besides its own width: the item's text margins,
@@ -76,12 +98,30 @@ int cellPadding(const QWidget* pView)
 
 VelTableView::VelTableView(QWidget* parent)
     : QTableView(parent)
-    , m_pFrozenView(new QTableView(this))
     , m_pCopyCellAction(new QAction(QStringLiteral("复制单元格"), this))
     , m_pCopyRowAction(new QAction(QStringLiteral("复制整行"), this))
     , m_pCopyTableAction(new QAction(QStringLiteral("复制整表"), this))
     , m_pExportAction(new QAction(QStringLiteral("导出CSV…"), this))
 {
+    // As the table's own headers: clickable, the current cell's sections highlighted.
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        auto* pHeader = new FixedBreadthHeader(orientation, this);
+        pHeader->setSectionsClickable(true);
+        pHeader->setHighlightSections(true);
+        if (orientation == Qt::Horizontal)
+            setHorizontalHeader(pHeader);
+        else
+            setVerticalHeader(pHeader);
+    }
+    // Stacked as the table stacks its own: the corner button above the headers, and
+    // the frozen view, made now, above them all.
+    m_pCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_pCorner) {
+        m_pCorner->raise();
+        // Blank, showing what lies behind the table, as the corner has always looked.
+        m_pCorner->installEventFilter(this);
+    }
+    m_pFrozenView = new QTableView(this);
     // The keys act through keyPressEvent; the menu shows them.
     m_pCopyCellAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     m_pCopyRowAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
@@ -248,6 +288,21 @@ void VelTableView::updateGeometries()
     updateFrozenGeometry();
 }
 
+void VelTableView::paintEvent(QPaintEvent* event)
+{
+    // The frozen column covers the left of the viewport: cells painted there would
+    // never show.
+    if (m_pFrozenView && m_pFrozenView->isVisible()) {
+        const QRegion shown = event->region() - QRect(0, 0, m_pFrozenView->width(), viewport()->height());
+        if (shown.isEmpty())
+            return;
+        QPaintEvent uncovered(shown);
+        QTableView::paintEvent(&uncovered);
+        return;
+    }
+    QTableView::paintEvent(event);
+}
+
 void VelTableView::fitColumnsToContents()
 {
     const QAbstractItemModel* pModel = model();
@@ -258,12 +313,29 @@ void VelTableView::fitColumnsToContents()
     const int nRows = pNormModel ? pNormModel->sourceRowCount() : pModel->rowCount();
     CharacterAdvances advances(font());
     QVector<qreal> widest(nColumns, 0);
+    // A column repeats its sizes, and the model's repeated texts share one copy: a
+    // text met again is known by where its characters lie, without measuring it.
+    struct Measured
+    {
+        const QChar* pText = nullptr;
+        qreal dWidth = 0;
+    };
+    const int nRemembered = 64;
+    std::vector<Measured> measured(size_t(nColumns * nRemembered));
+    qreal* pWidest = widest.data();
     for (int r = 0; r < nRows; ++r) {
         if (pNormModel) {
             const QStringList& values = pNormModel->sourceValues(r);
             const int nCells = qMin(nColumns, values.size());
-            for (int c = 0; c < nCells; ++c)
-                widest[c] = qMax(widest.at(c), advances.width(values.at(c)));
+            for (int c = 0; c < nCells; ++c) {
+                const QString& strText = values.at(c);
+                const QChar* pText = strText.constData();
+                Measured& slot = measured[size_t(c * nRemembered) + (quintptr(pText) >> 4) % nRemembered];
+                if (slot.pText != pText)
+                    slot = Measured { pText, advances.width(strText) };
+                if (slot.dWidth > pWidest[c])
+                    pWidest[c] = slot.dWidth;
+            }
         } else {
             for (int c = 0; c < nColumns; ++c)
                 widest[c] = qMax(widest.at(c), advances.width(pModel->index(r, c).data().toString()));
@@ -357,6 +429,8 @@ bool VelTableView::viewportEvent(QEvent* event)
 
 bool VelTableView::eventFilter(QObject* pWatched, QEvent* event)
 {
+    if (pWatched == m_pCorner && event->type() == QEvent::Paint)
+        return true;
     if (pWatched == m_pFrozenView->viewport()) {
         switch (event->type()) {
         case QEvent::MouseMove:

@@ -3,6 +3,7 @@
 #include <QTableView>
 #include <QVector>
 
+class QAbstractButton;
 class QAction;
 
 // The normative table: single cells, no dragging of the selection, Ctrl+C copies
@@ -84,6 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* pWatched, QEvent* event) override;
@@ -98,6 +100,7 @@ private:
     void showContextMenuAt(const QModelIndex& index, const QPoint& globalPos);
 
     QTableView* m_pFrozenView = nullptr;
+    QAbstractButton* m_pCorner = nullptr;
     QAction* m_pCopyCellAction = nullptr;
     QAction* m_pCopyRowAction = nullptr;
     QAction* m_pCopyTableAction = nullptr;

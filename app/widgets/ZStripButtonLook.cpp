@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, int nStateCount)
 {
-    m_strip = QPixmap();
-    m_bStripRead = false;
+    m_frames = {};
+    m_framesRead = {};
     m_strStripPath = strPath;
     if (strPath.isEmpty()) {
         m_nFrameCount = 0;
@@ -19,24 +21,28 @@ void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, in
     // plain picture's, read from its header. Without one the strip is read now.
     QSize stripSize = TessPixmap::pictureSize(strPath);
     if (!stripSize.isValid())
-        stripSize = TessPixmap::logicalSize(strip());
+        stripSize = TessPixmap::logicalSize(TessPixmap::load(strPath));
     m_nFrameWidth = stripSize.width() / m_nFrameCount;
     m_nFrameHeight = stripSize.height();
     pButton->setFixedSize(m_nFrameWidth, m_nFrameHeight);
 }
 
-const QPixmap& ZStripButtonLook::strip() const
+const QPixmap& ZStripButtonLook::frame(int nFrame) const
 {
-    if (!m_bStripRead) {
-        m_strip = TessPixmap::load(m_strStripPath);
-        m_bStripRead = true;
+    if (!m_framesRead[nFrame]) {
+        // A single frame is the whole picture, whatever its size.
+        m_frames[nFrame] = m_nFrameCount == 1
+            ? TessPixmap::load(m_strStripPath)
+            : TessPixmap::loadPart(m_strStripPath, QRect(nFrame * m_nFrameWidth, 0, m_nFrameWidth, m_nFrameHeight));
+        m_framesRead[nFrame] = true;
     }
-    return m_strip;
+    return m_frames[nFrame];
 }
 
 void ZStripButtonLook::readAhead() const
 {
-    if (!m_bStripRead && !m_strStripPath.isEmpty())
+    const bool bFrameRead = std::find(m_framesRead.cbegin(), m_framesRead.cend(), true) != m_framesRead.cend();
+    if (!bFrameRead && !m_strStripPath.isEmpty())
         TessPixmap::readAhead(m_strStripPath);
 }
 
@@ -87,17 +93,12 @@ bool ZStripButtonLook::paintBody(QPushButton* pButton, State state) const
 {
     QPainter painter(pButton);
     if (m_nFrameCount > 0) {
-        const QPixmap& picture = strip();
+        const QPixmap& picture = frame(frameForState(state, m_nFrameCount));
         pButton->setAutoFillBackground(false);
-        if (m_nFrameCount == 1) {
+        if (m_nFrameCount == 1)
             painter.drawPixmap(pButton->rect(), picture);
-        } else {
-            // The source rectangle is in the strip's own (device) pixels.
-            const int nFrame = frameForState(state, m_nFrameCount);
-            const qreal dRatio = picture.devicePixelRatio();
-            painter.drawPixmap(QRectF(pButton->rect()), picture,
-                QRectF(nFrame * m_nFrameWidth * dRatio, 0, m_nFrameWidth * dRatio, m_nFrameHeight * dRatio));
-        }
+        else
+            painter.drawPixmap(QRectF(pButton->rect()), picture, QRectF(picture.rect()));
         return true;
     }
     const QColor background = m_bPressed ? m_pressedBackground : m_bHovered ? m_hoverBackground : m_normalBackground;

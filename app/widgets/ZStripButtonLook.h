@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <array>
+
 class QPushButton;
 
 // The look of the image-strip buttons (ZStripButtonBase): the strip of up to
@@ -52,8 +54,9 @@ public:
     QColor textColor() const { return m_textColor; }
 
 private:
-    // The strip (or its "@2x" twin), read on first use.
-    const QPixmap& strip() const;
+    // The frame nFrame of the strip (or of its "@2x" twin), read on first use:
+    // only the frames a button shows are kept.
+    const QPixmap& frame(int nFrame) const;
 
     bool m_bPressed = false;
     bool m_bHovered = false;
@@ -62,8 +65,8 @@ private:
     int m_nFrameHeight = 0;
     int m_nFrameCount = 0;
     QString m_strStripPath;
-    mutable QPixmap m_strip;
-    mutable bool m_bStripRead = false;
+    mutable std::array<QPixmap, 4> m_frames;
+    mutable std::array<bool, 4> m_framesRead {};
     QCursor m_hoverCursor { Qt::PointingHandCursor };
     QColor m_textColor { Qt::black };
     QColor m_hoverBackground;

@@ -10,8 +10,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // One symbol from each module, so no linker drops a module the program loads.
-    const QMetaObject* const modules[] = { &QSqlQueryModel::staticMetaObject, &QScriptEngine::staticMetaObject,
+    // One symbol from each module, so no linker drops a module the program loads
+    // (volatile: an array the compiler may drop would leave the linker nothing to keep).
+    const QMetaObject* const volatile modules[] = { &QSqlQueryModel::staticMetaObject, &QScriptEngine::staticMetaObject,
         &QNetworkAccessManager::staticMetaObject };
     Q_UNUSED(modules)
 

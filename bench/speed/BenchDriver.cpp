@@ -154,13 +154,14 @@ bool BenchDriver::runTables()
         if (nRows != sizes.first())
             printLine(QString());
         const QString strWhat = nRows > 0 ? QStringLiteral("a generated table of %1 rows").arg(nRows)
-                                          : QStringLiteral("the catalogue's largest table");
+                                          : QStringLiteral("the catalogue's largest table and its seamless pipes");
         const QString strProgram
             = stageProgramDir(nRows > 0 ? QStringLiteral("stage-%1").arg(nRows) : QStringLiteral("stage"), nRows);
         bDone = !strProgram.isEmpty()
             && runWorker(strProgram,
                 { QStringLiteral("--worker"), QStringLiteral("table"), QString::number(m_options.nRounds),
-                    QString::number(m_options.dBudgetSeconds) },
+                    QString::number(m_options.dBudgetSeconds),
+                    nRows > 0 ? QStringLiteral("generated") : QStringLiteral("catalogue") },
                 strWhat)
             && bDone;
     }

@@ -243,9 +243,30 @@ private:
     int m_nMostKept = 0;
 };
 
+bool measureTable(const CatalogueReader& reader, const CatalogueReader::TableInfo& table, int nOtherID, int nRounds,
+    double dBudgetSeconds)
+{
+    TableRun run(reader, table, nOtherID);
+    if (!run.start() || !run.round(0, false))
+        return false;
+    // Large tables may be slow before they are fast: past the budget, stop at
+    // the fewest rounds that still give a median.
+    const int nFewest = qMin(nRounds, 5);
+    QElapsedTimer budget;
+    budget.start();
+    int nDone = 0;
+    while (nDone < nRounds && (nDone < nFewest || budget.elapsed() < dBudgetSeconds * 1000)) {
+        if (!run.round(nDone + 1, true))
+            return false;
+        ++nDone;
+    }
+    run.report(nDone);
+    return true;
+}
+
 } // namespace
 
-int TableBench::run(int nRounds, double dBudgetSeconds)
+int TableBench::run(int nRounds, double dBudgetSeconds, bool bCatalogue)
 {
     // The search sends a usage event; with no trace library in reach it is
     // dropped, so the figures hold the filtering alone.
@@ -276,20 +297,19 @@ int TableBench::run(int nRounds, double dBudgetSeconds)
         return 1;
     }
 
-    TableRun run(reader, largest, other.nSubTypeID);
-    if (!run.start() || !run.round(0, false))
-        return 1;
-    // Large tables may be slow before they are fast: past the budget, stop at
-    // the fewest rounds that still give a median.
-    const int nFewest = qMin(nRounds, 5);
-    QElapsedTimer budget;
-    budget.start();
-    int nDone = 0;
-    while (nDone < nRounds && (nDone < nFewest || budget.elapsed() < dBudgetSeconds * 1000)) {
-        if (!run.round(nDone + 1, true))
-            return 1;
-        ++nDone;
+    // The largest table, and the seamless pipes: the table the first profile
+    // was taken on, where a search's fixed cost weighs more per row.
+    QVector<CatalogueReader::TableInfo> subjects { largest };
+    for (const CatalogueReader::TableInfo& table : tables) {
+        if (bCatalogue && table.strName == QStringLiteral("无缝钢管") && table.nSubTypeID != largest.nSubTypeID
+            && table.nSubTypeID != other.nSubTypeID && table.nRows > 1)
+            subjects.append(table);
     }
-    run.report(nDone);
+    for (const CatalogueReader::TableInfo& table : qAsConst(subjects)) {
+        if (table.nSubTypeID != largest.nSubTypeID)
+            std::printf("\n");
+        if (!measureTable(reader, table, other.nSubTypeID, nRounds, dBudgetSeconds))
+            return 1;
+    }
     return 0;
 }

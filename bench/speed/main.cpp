@@ -39,7 +39,8 @@ int runWorker(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     if (strPart == QLatin1String("table"))
-        return TableBench::run(nRounds, arguments.value(1).toDouble());
+        return TableBench::run(
+            nRounds, arguments.value(1).toDouble(), arguments.value(2) == QLatin1String("catalogue"));
     if (strPart == QLatin1String("search"))
         return SearchBench::run(nRounds);
     if (strPart == QLatin1String("calculate"))

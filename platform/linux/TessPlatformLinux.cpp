@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
 {
@@ -59,6 +60,11 @@ bool TessPlatform::probeNetworkAlive()
             return true;
     }
     return false;
+}
+
+void TessPlatform::shareOneAllocatorArena()
+{
+    mallopt(M_ARENA_MAX, 1);
 }
 
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)

@@ -50,6 +50,8 @@ bool TessPlatform::probeNetworkAlive()
     return IsNetworkAlive(&dwFlags) != FALSE;
 }
 
+void TessPlatform::shareOneAllocatorArena() { }
+
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)
 {
     return strBaseName + QStringLiteral(".dll");

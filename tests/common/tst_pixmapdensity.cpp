@@ -18,6 +18,8 @@ private slots:
     void doubleDensityPath();
     void load_data();
     void load();
+    void loadPart_data();
+    void loadPart();
     void rewrittenFileReadAgain();
     void readAhead();
 
@@ -58,16 +60,21 @@ void TestPixmapDensity::initTestCase()
 
 bool TestPixmapDensity::writePictures()
 {
-    // A strip of two 3 x 2 frames, its twin at twice the size in another colour,
-    // and a picture without a twin.
-    const auto write = [this](const QString& strName, const QSize& size, Qt::GlobalColor colour) {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(colour);
-        return image.save(m_dir.filePath(strName));
-    };
-    return write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red)
-        && write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue)
-        && write(QStringLiteral("single.png"), QSize(5, 7), Qt::green);
+    // A strip of two 3 x 2 frames (the second a darker shade), its twin at twice
+    // the size in another colour, and a picture without a twin.
+    const auto write
+        = [this](const QString& strName, const QSize& size, Qt::GlobalColor colour, Qt::GlobalColor secondFrame) {
+              QImage image(size, QImage::Format_ARGB32);
+              image.fill(colour);
+              for (int y = 0; y < size.height(); ++y) {
+                  for (int x = size.width() / 2; x < size.width(); ++x)
+                      image.setPixel(x, y, QColor(secondFrame).rgba());
+              }
+              return image.save(m_dir.filePath(strName));
+          };
+    return write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red, Qt::darkRed)
+        && write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue, Qt::darkBlue)
+        && write(QStringLiteral("single.png"), QSize(5, 7), Qt::green, Qt::green);
 }
 
 void TestPixmapDensity::doubleDensityPath_data()
@@ -123,6 +130,49 @@ void TestPixmapDensity::load()
     QCOMPARE(TessPixmap::logicalSize(pixmap), logicalSize);
 }
 
+void TestPixmapDensity::loadPart_data()
+{
+    QVERIFY(writePictures());
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QRect>("logicalPart");
+    QTest::addColumn<qreal>("dScreenRatio");
+    QTest::addColumn<QColor>("firstColour");
+    QTest::addColumn<QColor>("lastColour");
+    QTest::addColumn<qreal>("dPictureRatio");
+
+    QTest::newRow("ratio 1, first frame")
+        << QStringLiteral("strip.png") << QRect(0, 0, 3, 2) << 1.0 << QColor(Qt::red) << QColor(Qt::red) << 1.0;
+    QTest::newRow("ratio 1, second frame")
+        << QStringLiteral("strip.png") << QRect(3, 0, 3, 2) << 1.0 << QColor(Qt::darkRed) << QColor(Qt::darkRed) << 1.0;
+    QTest::newRow("ratio 1, across both")
+        << QStringLiteral("strip.png") << QRect(2, 0, 2, 2) << 1.0 << QColor(Qt::red) << QColor(Qt::darkRed) << 1.0;
+    QTest::newRow("ratio 2, second frame of the twin") << QStringLiteral("strip.png") << QRect(3, 0, 3, 2) << 2.0
+                                                       << QColor(Qt::darkBlue) << QColor(Qt::darkBlue) << 2.0;
+    QTest::newRow("ratio 2, across both of the twin")
+        << QStringLiteral("strip.png") << QRect(2, 0, 2, 2) << 2.0 << QColor(Qt::blue) << QColor(Qt::darkBlue) << 2.0;
+    QTest::newRow("ratio 2 without a twin")
+        << QStringLiteral("single.png") << QRect(1, 1, 2, 3) << 2.0 << QColor(Qt::green) << QColor(Qt::green) << 1.0;
+}
+
+// Only the part is read, from the same file load picks, and it covers the
+// part's logical size.
+void TestPixmapDensity::loadPart()
+{
+    QFETCH(QString, strName);
+    QFETCH(QRect, logicalPart);
+    QFETCH(qreal, dScreenRatio);
+    QFETCH(QColor, firstColour);
+    QFETCH(QColor, lastColour);
+    QFETCH(qreal, dPictureRatio);
+    const QPixmap part = TessPixmap::loadPart(m_dir.filePath(strName), logicalPart, dScreenRatio);
+    QVERIFY(!part.isNull());
+    QCOMPARE(part.devicePixelRatio(), dPictureRatio);
+    QCOMPARE(TessPixmap::logicalSize(part), logicalPart.size());
+    const QImage image = part.toImage();
+    QCOMPARE(QColor(image.pixel(0, 0)), firstColour);
+    QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)), lastColour);
+}
+
 // Pictures are kept once read; a file written anew is read anew.
 void TestPixmapDensity::rewrittenFileReadAgain()
 {
@@ -141,18 +191,31 @@ void TestPixmapDensity::rewrittenFileReadAgain()
     QVERIFY(!TessPixmap::pictureSize(m_dir.filePath(QStringLiteral("missing.png"))).isValid());
 }
 
-// A picture read ahead is the one load() reads, taken once; a file read ahead
-// and written anew before it is loaded is not read ahead again.
+// A picture read ahead is the one load() or loadPart() then gives; one that
+// cannot be read stays null.
 void TestPixmapDensity::readAhead()
 {
-    QVERIFY(writePictures());
-    const QString strStrip = m_dir.filePath(QStringLiteral("strip.png"));
-    TessPixmap::readAhead(strStrip);
-    TessPixmap::readAhead(strStrip);
-    const QPixmap strip = TessPixmap::load(strStrip, 1.0);
-    QCOMPARE(strip.size(), QSize(6, 2));
-    QCOMPARE(QColor(strip.toImage().pixel(0, 0)), QColor(Qt::red));
-    QCOMPARE(TessPixmap::load(strStrip, 1.0).toImage(), strip.toImage());
+    const auto write = [this](const QString& strName) {
+        QImage image(QSize(4, 2), QImage::Format_ARGB32);
+        image.fill(Qt::yellow);
+        image.setPixel(3, 1, QColor(Qt::magenta).rgba());
+        return image.save(m_dir.filePath(strName)) ? m_dir.filePath(strName) : QString();
+    };
+    const QString strWhole = write(QStringLiteral("ahead-whole.png"));
+    const QString strParts = write(QStringLiteral("ahead-parts.png"));
+    QVERIFY(!strWhole.isEmpty() && !strParts.isEmpty());
+    TessPixmap::readAhead(strWhole);
+    TessPixmap::readAhead(strWhole);
+    TessPixmap::readAhead(strParts);
+    const QImage whole = TessPixmap::load(strWhole, 1.0).toImage();
+    QCOMPARE(whole.size(), QSize(4, 2));
+    QCOMPARE(QColor(whole.pixel(3, 1)), QColor(Qt::magenta));
+    QCOMPARE(TessPixmap::load(strWhole, 1.0).toImage(), whole);
+    const QImage part = TessPixmap::loadPart(strParts, QRect(2, 0, 2, 2), 1.0).toImage();
+    QCOMPARE(part.size(), QSize(2, 2));
+    QCOMPARE(QColor(part.pixel(0, 0)), QColor(Qt::yellow));
+    QCOMPARE(QColor(part.pixel(1, 1)), QColor(Qt::magenta));
+    QCOMPARE(TessPixmap::loadPart(strParts, QRect(0, 0, 2, 2), 1.0).toImage().pixel(1, 1), QColor(Qt::yellow).rgba());
 
     TessPixmap::readAhead(m_dir.filePath(QStringLiteral("missing.png")));
     QVERIFY(TessPixmap::load(m_dir.filePath(QStringLiteral("missing.png")), 1.0).isNull());

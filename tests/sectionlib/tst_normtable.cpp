@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 
 extern "C" VelCommonIntf* getVelCommonIntf();
 
@@ -57,6 +58,12 @@ INSERT INTO TY VALUES (26, 12, 3.0, NULL, x'4142', '热轧10×3');
 INSERT INTO TY VALUES (26, -9007199254740993, 0.1, '', x'', ' 7.50 ');
 INSERT INTO TY VALUES (26, 0, 1e21, NULL, NULL, NULL);
 INSERT INTO TY VALUES (26, 2147483648, 237.49999999999997, 'n', 'ok', '');
+INSERT INTO SECTIONTABLE VALUES (15, 1, '重复', 6, '/z.png', 4, '/s.png', 'TR');
+INSERT INTO SUBTYPES_T VALUES (27, 15, 'repeated', 1, 'D,B,T,U', 'R27');
+CREATE TABLE TR (SUBTYPEID INTEGER, D TEXT, B TEXT, T TEXT, U TEXT);
+INSERT INTO TR WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n LIMIT 700)
+    SELECT 27, 'D' || i, CAST(10 + i % 7 AS TEXT), printf('%.1f', (i % 13) / 2.0),
+        CASE i % 4 WHEN 0 THEN '热轧' WHEN 1 THEN '热乳' WHEN 2 THEN '' ELSE 'ab' || (i % 50) END FROM n;
 )SQL";
 
 QStringList headers(const QSqlQueryModel& model)
@@ -122,6 +129,7 @@ private slots:
     void meanings_data();
     void meanings();
     void headersSetOnce();
+    void cellsAsQtReadsThem_data();
     void cellsAsQtReadsThem();
 
 private:
@@ -268,28 +276,47 @@ void TestNormTable::failedStep()
     QCOMPARE(strRemark, strExpectedRemark);
 }
 
+void TestNormTable::cellsAsQtReadsThem_data()
+{
+    QTest::addColumn<int>("nSubTypeID");
+    QTest::addColumn<QString>("strSelect");
+    QTest::addColumn<int>("nRows");
+    QTest::newRow("integers, reals, NULL, blobs and text")
+        << 26 << QStringLiteral("SELECT I, R, N, X, S FROM TY WHERE SUBTYPEID = 26") << 4;
+    // Each distinct text of a column is decoded once and shared: texts of equal length
+    // that differ in a byte, empty ones, and a column that never repeats.
+    QTest::newRow("repeated and nearly equal texts over many rows")
+        << 27 << QStringLiteral("SELECT D, B, T, U FROM TR WHERE SUBTYPEID = 27") << 700;
+}
+
 void TestNormTable::cellsAsQtReadsThem()
 {
-    // Integers, reals, NULL, blobs and text show as Qt's own driver reads them.
+    QFETCH(int, nSubTypeID);
+    QFETCH(QString, strSelect);
+    QFETCH(int, nRows);
     writeCatalogue(QString());
     QSqlQueryModel model;
     QString strRemark;
-    m_pIntf->getNormTableData(26, &model, strRemark);
+    m_pIntf->getNormTableData(nSubTypeID, &model, strRemark);
+    while (model.canFetchMore())
+        model.fetchMore();
     QSqlQuery own(QSqlDatabase::database());
-    QVERIFY(own.exec(QStringLiteral("SELECT I, R, N, X, S FROM TY WHERE SUBTYPEID = 26")));
+    QVERIFY(own.exec(strSelect));
     QStringList expected;
     while (own.next()) {
         QStringList cells;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < own.record().count(); ++c)
             cells << own.value(c).toString();
         expected << cells.join(QLatin1Char('|'));
     }
-    QCOMPARE(expected.size(), 4);
+    QCOMPARE(expected.size(), nRows);
     QCOMPARE(rows(model), expected);
+    QCOMPARE(strRemark, QStringLiteral("R%1").arg(nSubTypeID));
+    if (nSubTypeID != 26)
+        return;
     // Seeking back reads the cached rows again.
     QCOMPARE(model.index(0, 4).data().toString(), QStringLiteral("热轧10×3"));
     QVERIFY(model.index(2, 2).data().isNull());
-    QCOMPARE(strRemark, QStringLiteral("R26"));
 }
 
 void TestNormTable::nullModel()

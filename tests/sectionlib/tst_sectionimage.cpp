@@ -742,6 +742,7 @@ void TestSectionImage::illegalBoxNames_data()
     QTest::newRow("a reserved word") << "var";
     QTest::newRow("a leading digit") << "2t";
     QTest::newRow("a blank inside") << "t w";
+    QTest::newRow("a line break after it") << "tw\n";
 }
 
 void TestSectionImage::illegalBoxNames()

@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "LumUserDataLogUtils.h"
 #include "LumWebView.h"
 #include "LumWebViewWrapper.h"
 #include "OpenedLinks.h"
@@ -14,13 +15,22 @@
 #include <QMovie>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebSettings>
 
 namespace {
+
+// The usage events written so far: they go to the trace library on a worker
+// thread, so the queue is waited for before the record is read.
+QStringList writtenUploads()
+{
+    if (!LumUserDataLogUtils::waitForWritten(std::chrono::seconds(10)))
+        return { QStringLiteral("(the usage queue was not written within 10 s)") };
+    return TraceRecord::uploads();
+}
 
 const QString kErrorPage = QStringLiteral(
     "<html><head><title>错误</title><script>function getStatusCode(c){document.title='code '+c;}</script></head>"
@@ -246,11 +256,12 @@ void TestWebViewWrapper::failedLoadShowsTheErrorPage()
     QFETCH(QString, detail1);
 
     QString strUrl;
+    // A port held by a socket that never listens: connecting is refused, and no
+    // other program on the machine can take the port and answer meanwhile.
+    QTcpSocket reserved;
     if (path.isEmpty()) {
-        // A port that was just free.
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        strUrl = QStringLiteral("http://127.0.0.1:%1/gone").arg(closed.serverPort());
+        QVERIFY(reserved.bind(QHostAddress::LocalHost, 0));
+        strUrl = QStringLiteral("http://127.0.0.1:%1/gone").arg(reserved.localPort());
     } else {
         strUrl = m_server.url(path);
     }
@@ -262,7 +273,7 @@ void TestWebViewWrapper::failedLoadShowsTheErrorPage()
     QCOMPARE(wrapper.webView()->url(), QUrl::fromLocalFile(programFile(QStringLiteral("404.html"))));
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
     QCOMPARE(wrapper.statusCode(), statusCode);
-    const QStringList uploads = TraceRecord::uploads();
+    const QStringList uploads = writtenUploads();
     QCOMPARE(uploads.filter(QStringLiteral("|请求URL失败|%1|%2|").arg(detail1, strUrl)).size(), 1);
     QCOMPARE(uploads.filter(QStringLiteral("|网页500错误|%1|").arg(strUrl)).size(), statusCode == 500 ? 1 : 0);
 }
@@ -283,7 +294,7 @@ void TestWebViewWrapper::ownErrorPagesProbeTheNetwork()
     showAndFail(wrapper, m_server.url(QStringLiteral("/missing")), 404);
     if (!networkAlive) {
         QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal);
-        QCOMPARE(TraceRecord::uploads().filter(QStringLiteral("|请求URL失败|404|")).size(), 1);
+        QCOMPARE(writtenUploads().filter(QStringLiteral("|请求URL失败|404|")).size(), 1);
         return;
     }
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::ErrorPageOnline);
@@ -294,7 +305,7 @@ void TestWebViewWrapper::ownErrorPagesProbeTheNetwork()
     wrapper.webView()->page()->mainFrame()->evaluateJavaScript(
         QStringLiteral("new Image().src = '%1'").arg(m_server.url(QStringLiteral("/missing.gif"))));
     QTRY_COMPARE_WITH_TIMEOUT(wrapper.loadState(), LumWeb::LoadState::ErrorPageFinal, 20000);
-    QCOMPARE(TraceRecord::uploads().filter(QStringLiteral("|请求URL失败|404|")).size(), 2);
+    QCOMPARE(writtenUploads().filter(QStringLiteral("|请求URL失败|404|")).size(), 2);
 }
 
 void TestWebViewWrapper::subResourceFailureIsIgnored()
@@ -305,7 +316,7 @@ void TestWebViewWrapper::subResourceFailureIsIgnored()
     QCOMPARE(wrapper.loadState(), LumWeb::LoadState::Requested);
     QCOMPARE(wrapper.statusCode(), 200);
     QCOMPARE(wrapper.webView()->url(), QUrl(m_server.url(QStringLiteral("/withimage"))));
-    QVERIFY(TraceRecord::uploads().filter(QStringLiteral("请求URL失败")).isEmpty());
+    QVERIFY(writtenUploads().filter(QStringLiteral("请求URL失败")).isEmpty());
 }
 
 void TestWebViewWrapper::retryLink_data()
@@ -365,7 +376,7 @@ void TestWebViewWrapper::successAfterServerErrorIsNoError()
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(wrapper.webView()->title(), QStringLiteral("恢复"));
     QCOMPARE(wrapper.statusCode(), 200);
-    QCOMPARE(TraceRecord::uploads().filter(QStringLiteral("|网页500错误|")).size(), 1);
+    QCOMPARE(writtenUploads().filter(QStringLiteral("|网页500错误|")).size(), 1);
 }
 
 void TestWebViewWrapper::loadingOverlayCoversTheViewWhileLoading()
