@@ -12,14 +12,11 @@ int main(int argc, char* argv[])
     TessPlatform::shareOneAllocatorArena();
     if (ProgramCommandLine::answer(argc, argv))
         return 0;
-    // The fonts' set-up runs while the application object is built.
-    std::future<void> fontSetUp = TessPlatform::startFontSetUp();
     // The menu and window icons take their "@2x" pictures on high-density screens.
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     VelQtTranslation::install(&app);
     ProgramDesktop::apply();
-    fontSetUp.wait();
     ProgramFonts::chooseChineseFallback();
     VelSMMainWindow window;
     window.startUp();

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <functional>
-#include <future>
 #include <optional>
 
 class QUrl;
@@ -44,12 +43,5 @@ QString sharedLibraryFileName(const QString& strBaseName);
 
 // Full path (native separators) of that library in the program's own directory.
 QString programLibraryPath(const QString& strBaseName);
-
-// Starts the system's font set-up on a thread of its own and returns at once:
-// on Linux fontconfig reads its configuration and font caches, which takes
-// longer than building the application object and can run beside it. Wait
-// for the future before the first font or text is used; two set-ups at once
-// would each do the whole work. Already done where there is none.
-std::future<void> startFontSetUp();
 
 } // namespace TessPlatform

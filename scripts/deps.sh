@@ -3,7 +3,7 @@
 TESSALY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qtbase5-dev qtscript5-dev libqt5webkit5-dev libqt5sql5-sqlite
-    libsqlite3-dev libx11-dev libfontconfig-dev
+    libsqlite3-dev libx11-dev
     fonts-wqy-microhei qttranslations5-l10n
     xvfb xauth openbox x11-utils
     g++-mingw-w64-x86-64-posix

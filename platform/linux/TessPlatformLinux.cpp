@@ -10,7 +10,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 bool TessPlatform::setWindowTopMost(QWidget* pWindow, bool bTopMost)
@@ -70,9 +69,4 @@ void TessPlatform::shareOneAllocatorArena()
 QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)
 {
     return QStringLiteral("lib") + strBaseName + QStringLiteral(".so");
-}
-
-std::future<void> TessPlatform::startFontSetUp()
-{
-    return std::async(std::launch::async, [] { FcInit(); });
 }

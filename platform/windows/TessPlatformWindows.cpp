@@ -56,10 +56,3 @@ QString TessPlatform::sharedLibraryFileName(const QString& strBaseName)
 {
     return strBaseName + QStringLiteral(".dll");
 }
-
-std::future<void> TessPlatform::startFontSetUp()
-{
-    std::promise<void> done;
-    done.set_value();
-    return done.get_future();
-}
