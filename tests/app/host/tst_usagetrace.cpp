@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 // The usage event as handed to the trace library: the seven texts, their order
@@ -22,6 +23,7 @@ class TestUsageTrace : public QObject
 private slots:
     void initTestCase();
     void readsTheHostValuesOnce();
+    void heldUntilReleased();
     void sendsRecord_data();
     void sendsRecord();
     void writesTheQueueAtQuit_data();
@@ -96,6 +98,36 @@ void TestUsageTrace::readsTheHostValuesOnce()
         "UploadUserTraceInfo|张工|Lum|Tessakit/%1|||版本号=4.0,App=tst_usagetrace, 模块号=9.8.7.6|手动操作;;正式版");
     const QStringList uploads { strUpload.arg(QStringLiteral("置顶")), strUpload.arg(QStringLiteral("取消置顶")) };
     QCOMPARE(TraceRecord::calls(), kConfiguration + uploads);
+}
+
+// Held events are seen by the sink at once and reach the library, in order,
+// only when released.
+void TestUsageTrace::heldUntilReleased()
+{
+    TraceRecord::start(m_tempDir.filePath(QStringLiteral("held.txt")));
+    QStringList seen;
+    LumUserDataLogUtils::setEventSink(
+        [&seen](const LumUserDataLogUtils::UsageEvent& usageEvent) { seen << usageEvent.event; });
+    const auto clearSink = qScopeGuard([] { LumUserDataLogUtils::setEventSink({}); });
+    LumUserDataLogUtils::holdEvents();
+    LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击焊接按钮/H型钢"), QStringLiteral("1"));
+    LumUserDataLogUtils::logAutoSend(QStringLiteral("Tessakit/启动"));
+    const QStringList events { QStringLiteral("Tessakit/点击焊接按钮/H型钢"), QStringLiteral("Tessakit/启动") };
+    QCOMPARE(seen, events);
+    QVERIFY(LumUserDataLogUtils::waitForWritten(std::chrono::seconds(10)));
+    QCOMPARE(TraceRecord::uploads(), QStringList());
+
+    LumUserDataLogUtils::releaseEvents();
+    LumUserDataLogUtils::releaseEvents();
+    QVERIFY(LumUserDataLogUtils::waitForWritten(std::chrono::seconds(10)));
+    const QStringList uploads = TraceRecord::uploads();
+    QCOMPARE(uploads.size(), 2);
+    QVERIFY2(uploads.at(0).contains(events.at(0)) && uploads.at(1).contains(events.at(1)),
+        qPrintable(uploads.join(QLatin1Char('\n'))));
+    // Released, events go straight on again.
+    LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/置顶"));
+    QVERIFY(LumUserDataLogUtils::waitForWritten(std::chrono::seconds(10)));
+    QCOMPARE(TraceRecord::uploads().size(), 3);
 }
 
 void TestUsageTrace::sendsRecord_data()
