@@ -198,16 +198,19 @@ void TestUsageTrace::sendsRecord()
 
 void TestUsageTrace::writesTheQueueAtQuit_data()
 {
+    QTest::addColumn<QString>("strMode");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("one event") << 1 << probeRows(1, 1);
-    QTest::newRow("60 events, in order") << 60 << probeRows(1, 60);
-    QTest::newRow("320 events: the cache keeps the newest 300") << 320 << probeRows(21, 320);
+    QTest::newRow("one event") << "count" << 1 << probeRows(1, 1);
+    QTest::newRow("60 events, in order") << "count" << 60 << probeRows(1, 60);
+    QTest::newRow("320 events: the cache keeps the newest 300") << "count" << 320 << probeRows(21, 320);
+    QTest::newRow("60 events held, never released") << "held" << 60 << probeRows(1, 60);
 }
 
 void TestUsageTrace::writesTheQueueAtQuit()
 {
+    QFETCH(QString, strMode);
     QFETCH(int, count);
     QFETCH(QStringList, rows);
 
@@ -220,7 +223,7 @@ void TestUsageTrace::writesTheQueueAtQuit()
     QVERIFY(!strProbe.isEmpty());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    QVERIFY(runProbe(strProbe, { QStringLiteral("count"), QString::number(count) }, environment));
+    QVERIFY(runProbe(strProbe, { strMode, QString::number(count) }, environment));
     QCOMPARE(TraceCacheFile::rows(root.filePath(QStringLiteral("data/LumDataLog.db"))), rows);
 }
 
