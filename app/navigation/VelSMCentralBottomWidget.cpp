@@ -103,14 +103,20 @@ void VelSMCentralBottomWidget::slotHanJieButtonClicked(int nID)
     emit sigClearAllResultItem();
 }
 
+void VelSMCentralBottomWidget::setHanJieItems(const QList<SectionInfo>& items)
+{
+    m_bResultTextsRead = true;
+    m_resultTexts.clear();
+    for (const SectionInfo& item : items)
+        m_resultTexts.insert(item.id, item.results);
+}
+
 QList<WeldResultText> VelSMCentralBottomWidget::resultTexts(int nID)
 {
     if (!m_bResultTextsRead) {
-        m_bResultTextsRead = true;
         QList<SectionInfo> items;
         m_pDataMgr->getHanJieList(items);
-        for (const SectionInfo& item : items)
-            m_resultTexts.insert(item.id, item.results);
+        setHanJieItems(items);
     }
     return m_resultTexts.value(nID);
 }

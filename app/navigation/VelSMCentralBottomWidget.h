@@ -21,6 +21,10 @@ public:
     // The catalogue comes from pDataMgr (tests hand in one over a fake library).
     explicit VelSMCentralBottomWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
 
+    // The welded items as already listed elsewhere, so that their result texts
+    // need not be read again (without them they are read with the first item chosen).
+    void setHanJieItems(const QList<SectionInfo>& items);
+
     // The normative table of the chosen profile, made on first need.
     VelSMDataViewWidget* dataView();
 
