@@ -10,9 +10,27 @@ namespace {
 
 using Level = DesignationIndex::Level;
 
+// The first position of needle in haystack, or -1. Keys and typed texts are a few
+// characters long, too short for the skip tables and hashes of a general search.
+inline int indexIn(QStringView haystack, QStringView needle)
+{
+    const int nLast = int(haystack.size() - needle.size());
+    if (needle.isEmpty())
+        return 0;
+    const QChar* pHay = haystack.data();
+    const QChar* pNeedle = needle.data();
+    const QChar first = pNeedle[0];
+    const size_t nRest = size_t(needle.size() - 1);
+    for (int i = 0; i <= nLast; ++i) {
+        if (pHay[i] == first && std::equal(pNeedle + 1, pNeedle + 1 + nRest, pHay + i + 1))
+            return i;
+    }
+    return -1;
+}
+
 Level levelIn(QStringView haystack, const QString& strNeedle, int* pPos)
 {
-    const int nPos = int(haystack.indexOf(strNeedle));
+    const int nPos = indexIn(haystack, strNeedle);
     *pPos = nPos;
     if (nPos < 0)
         return Level::None;
@@ -39,6 +57,7 @@ QStringList markKeys(const QStringList& marks)
 DesignationIndex::Matcher::Matcher(
     const QString& strTyped, const QStringList& marksBefore, const QStringList& marksAfter)
     : m_strWhole(SearchText::designationKey(strTyped))
+    , m_pLatin1(&SearchText::latin1Keys())
 {
     QString strSize = m_strWhole;
     for (const QString& strMark : markKeys(marksBefore)) {
@@ -54,19 +73,50 @@ DesignationIndex::Matcher::Matcher(
         }
     }
     m_strSize = strSize;
+    // The size is what is left of the whole: the same length, the same text.
+    m_bSizeIsWhole = m_strSize.size() == m_strWhole.size();
 }
 
-DesignationIndex::Level DesignationIndex::Matcher::level(const QString& strDesignation) const
+DesignationIndex::Level DesignationIndex::Matcher::level(QStringView designation) const
 {
-    // The open table's filter asks this for every row: the key on the stack.
-    QVarLengthArray<QChar, 64> key;
-    for (const QChar c : strDesignation) {
-        const QChar keyChar = SearchText::designationKeyChar(c);
-        if (!keyChar.isNull())
-            key.append(keyChar);
+    // The open table's filter asks this for every row. Most designations are their
+    // own key ("10×3", "20a") and are searched as they stand; the others are keyed
+    // first (keyedLevel).
+    const QChar* pText = designation.data();
+    const int nSize = int(designation.size());
+    const std::array<char16_t, 0x100>& latin1 = *m_pLatin1;
+    for (int i = 0; i < nSize; ++i) {
+        const char16_t code = pText[i].unicode();
+        if (code >= latin1.size() || latin1[code] != code)
+            return keyedLevel(designation, i);
     }
-    const QStringView view(key.constData(), key.size());
-    return hit(view, ownPrefixLength(view)).level;
+    return levelOfKey(QStringView(pText, nSize));
+}
+
+DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(QStringView key) const
+{
+    // Most rows hold nothing of the typed text: those are answered by one scan.
+    if (m_bSizeIsWhole && indexIn(key, m_strWhole) < 0)
+        return Level::None;
+    return hit(key, -1).level;
+}
+
+DesignationIndex::Level DesignationIndex::Matcher::keyedLevel(QStringView designation, int nSame) const
+{
+    // The key on the stack: the first nSame characters are their own key.
+    const QChar* pText = designation.data();
+    const int nSize = int(designation.size());
+    QVarLengthArray<QChar, 64> key(nSize);
+    int nKey = nSame;
+    std::copy(pText, pText + nSame, key.data());
+    for (int i = nSame; i < nSize; ++i) {
+        const char16_t code = pText[i].unicode();
+        const QChar keyChar
+            = code < m_pLatin1->size() ? QChar((*m_pLatin1)[code]) : SearchText::designationKeyChar(pText[i]);
+        if (!keyChar.isNull())
+            key[nKey++] = keyChar;
+    }
+    return levelOfKey(QStringView(key.constData(), nKey));
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const
@@ -91,8 +141,15 @@ DesignationIndex::Matcher::Hit DesignationIndex::Matcher::hit(QStringView key, i
     found.level = levelIn(key, m_strWhole, &nPos);
     found.nStart = nPos;
     found.nLength = m_strWhole.size();
+    if (found.level == Level::Exact || m_strSize.isEmpty())
+        return found;
+    // A size that is the whole text is not in a part of a key that lacks the whole.
+    if (m_bSizeIsWhole && found.level == Level::None)
+        return found;
+    if (nOwnPrefix < 0)
+        nOwnPrefix = ownPrefixLength(key);
     // The size part is worth a look unless it is the whole key compared again.
-    if (found.level == Level::Exact || m_strSize.isEmpty() || (nOwnPrefix == 0 && m_strSize == m_strWhole))
+    if (nOwnPrefix == 0 && m_bSizeIsWhole)
         return found;
     const Level size = levelIn(key.mid(nOwnPrefix), m_strSize, &nPos);
     if (size < found.level) {

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <array>
+
 // Every designation of the catalogue, grouped by profile sub-type (a family),
 // ready to be matched against a typed text on each keystroke.
 //
@@ -45,9 +47,11 @@ public:
     public:
         Matcher(const QString& strTyped, const QStringList& marksBefore, const QStringList& marksAfter);
         bool isEmpty() const { return m_strWhole.isEmpty(); }
-        Level level(const QString& strDesignation) const;
+        Level level(QStringView designation) const;
         // The same for a designation already in key form, with its own prefix's length.
         Level levelOfKey(const QString& strKey, int nOwnPrefix) const;
+        // The same for a designation already in key form.
+        Level levelOfKey(QStringView key) const;
         // Where the match lies in the key (its start and length), for showing it.
         bool span(const QString& strKey, int nOwnPrefix, int* pStart, int* pLength) const;
 
@@ -58,10 +62,15 @@ public:
             int nStart = -1;
             int nLength = 0;
         };
+        // nOwnPrefix < 0: worked out from the key, when the size part needs it.
         Hit hit(QStringView key, int nOwnPrefix) const;
+        Level keyedLevel(QStringView designation, int nSame) const;
 
         QString m_strWhole;
         QString m_strSize;
+        bool m_bSizeIsWhole = true;
+        // SearchText::latin1Keys.
+        const std::array<char16_t, 0x100>* m_pLatin1 = nullptr;
     };
 
     // The own prefix's length of a designation in key form.

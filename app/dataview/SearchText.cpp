@@ -237,13 +237,35 @@ QString SearchText::halfWidth(const QString& strText)
 QString SearchText::designationKey(const QString& strText)
 {
     QString strKey;
-    strKey.reserve(strText.size());
-    for (const QChar c : strText) {
-        const QChar key = designationKeyChar(c);
-        if (!key.isNull())
-            strKey.append(key);
-    }
+    appendDesignationKey(strText, &strKey);
     return strKey;
+}
+
+void SearchText::appendDesignationKey(QStringView text, QString* pKey)
+{
+    const std::array<char16_t, 0x100>& latin1 = latin1Keys();
+    const int nStart = pKey->size();
+    pKey->resize(nStart + int(text.size()));
+    QChar* pOut = pKey->data() + nStart;
+    int nKey = 0;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const QChar key = code < latin1.size() ? QChar(latin1[code]) : designationKeyChar(c);
+        if (!key.isNull())
+            pOut[nKey++] = key;
+    }
+    pKey->resize(nStart + nKey);
+}
+
+const std::array<char16_t, 0x100>& SearchText::latin1Keys()
+{
+    static const std::array<char16_t, 0x100> s_keys = [] {
+        std::array<char16_t, 0x100> keys {};
+        for (char16_t code = 0; code < keys.size(); ++code)
+            keys[code] = designationKeyChar(QChar(code)).unicode();
+        return keys;
+    }();
+    return s_keys;
 }
 
 QChar SearchText::designationKeyChar(QChar character)
@@ -257,9 +279,8 @@ QChar SearchText::designationKeyChar(QChar character)
             return QChar(ushort(code + ('a' - 'A')));
         return character.isSpace() ? QChar() : character;
     }
+    // The signs first: none of them is a blank, and a sign needs no look at its case.
     const QChar c = TessText::normaliseFullWidth(character);
-    if (c.isSpace())
-        return QChar();
     switch (c.unicode()) {
     case 'x':
     case 'X':
@@ -284,7 +305,7 @@ QChar SearchText::designationKeyChar(QChar character)
     case 0x2212: // minus sign
         return QLatin1Char('-');
     default:
-        return c.toCaseFolded();
+        return c.isSpace() ? QChar() : c.toCaseFolded();
     }
 }
 

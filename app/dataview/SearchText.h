@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVector>
+
+#include <array>
 
 // What a text typed into the quick search asks for, read without any widget or
 // table: nothing, a designation (matched tolerantly, see designationKey), or
@@ -43,8 +46,13 @@ public:
     // the diameter signs (φ ϕ Ø ø ∅) as "Φ", dashes and minus signs as "-", and
     // every letter case-folded. Applying it twice changes nothing more.
     static QString designationKey(const QString& strText);
+    // The same, appended to *pKey.
+    static void appendDesignationKey(QStringView text, QString* pKey);
     // One character of that form; a null character for one that is dropped.
     static QChar designationKeyChar(QChar character);
+    // designationKeyChar of every character below U+0100, by its code, for loops
+    // over many texts: nearly every character of a designation is one of them.
+    static const std::array<char16_t, 0x100>& latin1Keys();
 
     // TessText::normaliseFullWidth, and "、" as ",".
     static QString halfWidth(const QString& strText);

@@ -1,5 +1,7 @@
 #include "VelNormTableModel.h"
 
+#include "SearchText.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtMath>
@@ -164,6 +166,9 @@ void VelNormTableModel::readQuery()
         values.reserve(nColumns);
         for (int c = 0; c < nColumns; ++c)
             values.append(rows.value(c).toString());
+        if (!values.isEmpty())
+            SearchText::appendDesignationKey(values.first(), &m_designationKeys);
+        m_designationKeyEnds.append(m_designationKeys.size());
         m_rows.append(values);
     }
     // The values live on in the store; the statement need not.
@@ -174,6 +179,9 @@ void VelNormTableModel::readQuery()
 void VelNormTableModel::clearStore()
 {
     m_rows.clear();
+    // Emptied, not freed: the next table fills the same blocks.
+    m_designationKeys.resize(0);
+    m_designationKeyEnds.resize(0);
     m_shown.clear();
     dropConditions();
 }
@@ -182,6 +190,7 @@ void VelNormTableModel::dropConditions()
 {
     m_strDesignationFilter.clear();
     m_rowFilter = nullptr;
+    m_keyFilter = nullptr;
     dropOrder();
 }
 
@@ -212,6 +221,15 @@ void VelNormTableModel::setRowFilter(RowPredicate predicate)
     showRows();
 }
 
+void VelNormTableModel::setDesignationKeyFilter(KeyPredicate predicate)
+{
+    m_strDesignationFilter.clear();
+    m_rowFilter = nullptr;
+    m_keyFilter = std::move(predicate);
+    dropOrder();
+    showRows();
+}
+
 void VelNormTableModel::sortAllRows()
 {
     if (m_bOrderOfShownOnly)
@@ -227,6 +245,7 @@ void VelNormTableModel::sortBy(int nColumn, Qt::SortOrder order)
 void VelNormTableModel::setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order)
 {
     m_strDesignationFilter.clear();
+    m_keyFilter = nullptr;
     m_rowFilter = std::move(predicate);
     if (nColumn < 0 || nColumn >= columnCount()) {
         dropOrder();
@@ -300,7 +319,7 @@ void VelNormTableModel::restoreStandardOrder()
 
 void VelNormTableModel::clearConditions()
 {
-    if (m_strDesignationFilter.isEmpty() && !m_rowFilter && m_order.isEmpty())
+    if (m_strDesignationFilter.isEmpty() && !m_rowFilter && !m_keyFilter && m_order.isEmpty())
         return;
     dropConditions();
     showRows();
@@ -313,19 +332,33 @@ void VelNormTableModel::sort(int column, Qt::SortOrder order)
 
 void VelNormTableModel::rebuildShownRows()
 {
-    m_shown.clear();
-    m_shown.reserve(m_rows.size());
+    // Written in place and cut to length: a search passes every row through here.
+    m_shown.resize(m_rows.size());
+    int* pShown = m_shown.data();
+    int nShown = 0;
     const bool bByDesignation = !m_strDesignationFilter.isEmpty();
     const Qt::CaseSensitivity sensitivity = hasNoCase(m_strDesignationFilter) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QStringList* pRows = m_rows.constData();
+    const int* pOrder = m_order.isEmpty() ? nullptr : m_order.constData();
+    const QChar* pKeys = m_designationKeys.constData();
+    const int* pKeyEnds = m_designationKeyEnds.constData();
     for (int i = 0; i < m_rows.size(); ++i) {
-        const int nSource = m_order.isEmpty() ? i : m_order.at(i);
-        const QStringList& values = m_rows.at(nSource);
-        if (bByDesignation && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, sensitivity)))
-            continue;
-        if (m_rowFilter && !m_rowFilter(values))
-            continue;
-        m_shown.append(nSource);
+        const int nSource = pOrder ? pOrder[i] : i;
+        if (m_keyFilter) {
+            const int nStart = nSource > 0 ? pKeyEnds[nSource - 1] : 0;
+            if (!m_keyFilter(QStringView(pKeys + nStart, pKeyEnds[nSource] - nStart)))
+                continue;
+        }
+        if (bByDesignation || m_rowFilter) {
+            const QStringList& values = pRows[nSource];
+            if (bByDesignation && (values.isEmpty() || !values.first().contains(m_strDesignationFilter, sensitivity)))
+                continue;
+            if (m_rowFilter && !m_rowFilter(values))
+                continue;
+        }
+        pShown[nShown++] = nSource;
     }
+    m_shown.resize(nShown);
 }
 
 void VelNormTableModel::showRows()

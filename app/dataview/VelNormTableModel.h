@@ -2,6 +2,7 @@
 
 #include <QSqlQueryModel>
 #include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 #include <functional>
@@ -14,12 +15,16 @@
 //
 // Which rows show, and in which order, is a list of catalogue rows that the model
 // rebuilds in one pass over the table and announces with one model reset whenever
-// one of its three conditions changes; the view never hides rows itself. Shown are
-// the rows, in the current order, that both filters accept:
-// - setDesignationFilter: the first column contains the text, ignoring case (the
-//   quick search; DesignationText::searchForm makes the text). Empty: every row.
+// one of its conditions changes; the view never hides rows itself. Shown are the
+// rows, in the current order, that every filter accepts:
+// - setDesignationFilter: the first column contains the text, ignoring case.
+//   Empty: every row.
 // - setRowFilter: any condition over a row's values (e.g. a property query such as
 //   "Wx >= 800", parsed by its caller). Empty: no condition.
+// - setDesignationKeyFilter: any condition over a row's first cell in
+//   SearchText::designationKey form (the tolerant designation search). The keys are
+//   made as the rows are read and kept side by side, so that this pass over every
+//   row reads one block of text.
 // - sortBy / restoreStandardOrder: a column ascending or descending, or the
 //   catalogue's own order.
 // A new query (a load) starts over: unfiltered, in catalogue order.
@@ -33,6 +38,8 @@ class VelNormTableModel : public QSqlQueryModel
 public:
     // One row's values, column by column, as the catalogue prints them.
     using RowPredicate = std::function<bool(const QStringList& values)>;
+    // One row's first cell in SearchText::designationKey form.
+    using KeyPredicate = std::function<bool(QStringView key)>;
 
     explicit VelNormTableModel(QObject* parent = nullptr);
 
@@ -53,13 +60,16 @@ public:
     void setDesignationFilter(const QString& strText);
     QString designationFilter() const { return m_strDesignationFilter; }
     void setRowFilter(RowPredicate predicate);
+    // The rows whose first cell's key the predicate accepts, in the standard order,
+    // with one reset; no other condition. Empty: every row.
+    void setDesignationKeyFilter(KeyPredicate predicate);
 
     // Stable: rows that compare equal keep their catalogue order. Cells that read as
     // numbers come first, by value; then other texts, digit runs compared by value
     // ("I20a" before "I100"); empty cells last, in either direction. A column outside
     // the table restores the standard order.
     void sortBy(int nColumn, Qt::SortOrder order);
-    // The row filter and the order at once, with one reset; no designation filter.
+    // The row filter and the order at once, with one reset; no designation or key filter.
     // A column outside the table gives the standard order.
     void setRowFilterAndOrder(RowPredicate predicate, int nColumn, Qt::SortOrder order);
     void restoreStandardOrder();
@@ -81,11 +91,15 @@ private:
     void showRows();
 
     QVector<QStringList> m_rows;
+    // The first cells' keys one after the other, and where each ends.
+    QString m_designationKeys;
+    QVector<int> m_designationKeyEnds;
     // Catalogue rows in sorted order; empty for the standard order.
     QVector<int> m_order;
     QVector<int> m_shown;
     QString m_strDesignationFilter;
     RowPredicate m_rowFilter;
+    KeyPredicate m_keyFilter;
     int m_nSortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_bOwnReset = false;

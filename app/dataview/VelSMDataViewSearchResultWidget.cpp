@@ -16,36 +16,43 @@ VelSMDataViewSearchResultWidget::VelSMDataViewSearchResultWidget(QWidget* parent
 
 void VelSMDataViewSearchResultWidget::setResultItems(const QStringList& items)
 {
-    // A click on a row rebuilds the list while that row is still handling its mouse
-    // release, so the old rows go only once control is back in the event loop.
-    for (ZClickLabel* pRow : qAsConst(m_rows)) {
-        pRow->hide();
-        pRow->deleteLater();
-    }
-    m_rows.clear();
-    if (items.isEmpty())
-        return;
-    int y = 1;
-    for (int j = 0; j < m_nMaxRows && j < items.size(); ++j) {
-        auto* pRow = new ZClickLabel(this);
-        // Rows never take the focus from the search box.
-        pRow->setFocusPolicy(Qt::NoFocus);
-        pRow->setFixedSize(455, kRowHeight);
+    // The rows are made once and refilled on every keystroke. They also outlive a
+    // click on one of them, which rebuilds the list while that row still handles
+    // its mouse release.
+    const int nShown = qMin(m_nMaxRows, int(items.size()));
+    for (int j = nShown; j < m_nShownRows; ++j)
+        m_rows.at(j)->hide();
+    while (m_rows.size() < nShown)
+        m_rows.append(makeRow(m_rows.size()));
+    for (int j = 0; j < nShown; ++j) {
+        ZClickLabel* pRow = m_rows.at(j);
         pRow->setText(items.at(j));
-        pRow->setFont(QFont(QStringLiteral("微软雅黑"), 9, QFont::Normal));
-        pRow->setHoverBackgroundColor(QColor(QStringLiteral("#e6edf2")));
-        pRow->move(2, y);
-        connect(pRow, &ZClickLabel::clicked, this, &VelSMDataViewSearchResultWidget::onItemClicked);
+        // As a new row: neither marked nor hovered until the mouse enters it.
+        if (!pRow->styleSheet().isEmpty())
+            pRow->setStyleSheet(QString());
         pRow->show();
-        m_rows.append(pRow);
-        y += kRowHeight;
     }
-    setFixedHeight(y + 2);
+    m_nShownRows = nShown;
+    if (nShown > 0)
+        setFixedHeight(1 + nShown * kRowHeight + 2);
+}
+
+ZClickLabel* VelSMDataViewSearchResultWidget::makeRow(int nRow)
+{
+    auto* pRow = new ZClickLabel(this);
+    // Rows never take the focus from the search box.
+    pRow->setFocusPolicy(Qt::NoFocus);
+    pRow->setFixedSize(455, kRowHeight);
+    pRow->setFont(QFont(QStringLiteral("微软雅黑"), 9, QFont::Normal));
+    pRow->setHoverBackgroundColor(QColor(QStringLiteral("#e6edf2")));
+    pRow->move(2, 1 + nRow * kRowHeight);
+    connect(pRow, &ZClickLabel::clicked, this, &VelSMDataViewSearchResultWidget::onItemClicked);
+    return pRow;
 }
 
 bool VelSMDataViewSearchResultWidget::isRowValid(int nRow) const
 {
-    return nRow >= 0 && nRow < m_rows.size() && nRow < m_nMaxRows;
+    return nRow >= 0 && nRow < m_nShownRows;
 }
 
 bool VelSMDataViewSearchResultWidget::isCurrentRowValid() const

@@ -36,8 +36,11 @@ private slots:
 
 private:
     bool isRowValid(int nRow) const;
+    ZClickLabel* makeRow(int nRow);
 
+    // The first m_nShownRows are the list; the others are hidden, kept for a longer one.
     QList<ZClickLabel*> m_rows;
+    int m_nShownRows = 0;
     int m_nCurrentRow = -1;
     const int m_nMaxRows = 10;
 };

@@ -189,23 +189,25 @@ void VelSMDataViewWidget::showRemark(const QString& strText)
 {
     // The remark line is a fixed 458 pixels in a point-size font, so on a screen of
     // more than 96 dpi a long remark would be cut off in the middle of a unit: it
-    // ends in "…" instead and the whole text is its tooltip. Whether a text fits is
+    // ends in "…" instead and the whole text is its tooltip. What a text shows as is
     // remembered for the line's width and font: tables and searches show the same
-    // few remarks again and again.
-    const QFontMetrics metrics = m_pRemarkLabel->fontMetrics();
+    // few remarks again and again, and eliding one lays it out.
     const int nWidth = m_pRemarkLabel->width();
-    const QString strFontKey = m_pRemarkLabel->font().key();
-    if (nWidth != m_nRemarkWidth || strFontKey != m_strRemarkFontKey) {
-        m_remarkFits.clear();
+    const QFont& font = m_pRemarkLabel->font();
+    if (nWidth != m_nRemarkWidth || font != m_remarkFont) {
+        m_remarkShown.clear();
         m_nRemarkWidth = nWidth;
-        m_strRemarkFontKey = strFontKey;
+        m_remarkFont = font;
     }
-    auto it = m_remarkFits.constFind(strText);
-    if (it == m_remarkFits.constEnd())
-        it = m_remarkFits.insert(strText, fitsByAdvances(metrics, strText, nWidth));
-    const bool bFits = it.value();
-    m_pRemarkLabel->setText(bFits ? strText : metrics.elidedText(strText, Qt::ElideRight, nWidth));
-    m_pRemarkLabel->setToolTip(bFits ? QString() : strText);
+    auto it = m_remarkShown.constFind(strText);
+    if (it == m_remarkShown.constEnd()) {
+        const QFontMetrics metrics = m_pRemarkLabel->fontMetrics();
+        const bool bFits = fitsByAdvances(metrics, strText, nWidth);
+        it = m_remarkShown.insert(
+            strText, RemarkLine { bFits ? strText : metrics.elidedText(strText, Qt::ElideRight, nWidth), bFits });
+    }
+    m_pRemarkLabel->setText(it.value().strShown);
+    m_pRemarkLabel->setToolTip(it.value().bFits ? QString() : strText);
 }
 
 void VelSMDataViewWidget::scrollToFirstCell()
@@ -251,13 +253,11 @@ void VelSMDataViewWidget::searchDesignations(const QString& strTyped)
     // A plain search starts over: the sub-type's remark, its standard order, and the
     // rows whose designation the text matches tolerantly (every row for no text).
     showRemark(m_strRemark);
-    VelNormTableModel::RowPredicate matches;
+    VelNormTableModel::KeyPredicate matches;
     const DesignationIndex::Matcher matcher = m_pSearchWidget->designationIndex().matcher(strTyped, m_nLoadedSubID);
     if (!matcher.isEmpty())
-        matches = [matcher](const QStringList& values) {
-            return !values.isEmpty() && matcher.level(values.first()) != DesignationIndex::Level::None;
-        };
-    m_pModel->setRowFilterAndOrder(matches, -1, Qt::AscendingOrder);
+        matches = [matcher](QStringView key) { return matcher.levelOfKey(key) != DesignationIndex::Level::None; };
+    m_pModel->setDesignationKeyFilter(matches);
     if (m_pModel->rowCount() > 0)
         showTable();
     else

@@ -2,6 +2,7 @@
 
 #include "VelSMDataMgr.h"
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -90,10 +91,15 @@ private:
     VelNormTableModel* m_pModel = nullptr;
     int m_nLoadedSubID = -1;
     QString m_strRemark;
-    // Whether a remark fits the remark line, for the line's width and font.
-    QHash<QString, bool> m_remarkFits;
+    // What a remark shows as on the remark line, for the line's width and font.
+    struct RemarkLine
+    {
+        QString strShown; // the remark, or elided
+        bool bFits = true;
+    };
+    QHash<QString, RemarkLine> m_remarkShown;
     int m_nRemarkWidth = -1;
-    QString m_strRemarkFontKey;
+    QFont m_remarkFont;
     // Shown once the jump to its sub-type has loaded the table.
     Designation m_pendingDesignation;
     // The designation the no-data hint offers.

@@ -17,6 +17,21 @@ QString VelSMLineEdit::searchHint()
     return QStringLiteral("快速搜索,如20......");
 }
 
+bool VelSMLineEdit::event(QEvent* event)
+{
+    // Before every key press the line edit asks whether it overrides a shortcut,
+    // matching the key against some twenty standard sequences. Return and Enter,
+    // bare or on the keypad, are none of them and it leaves them to the shortcuts:
+    // the search box answers so at once.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* pKey = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = pKey->modifiers() & ~Qt::KeypadModifier;
+        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier)
+            return QWidget::event(event);
+    }
+    return QLineEdit::event(event);
+}
+
 void VelSMLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     if (text() == searchHint())

@@ -50,4 +50,7 @@ void BenchRounds::settle()
     QCoreApplication::sendPostedEvents();
     // Bounded, in case something keeps posting to itself.
     for (int i = 0; i < 10000 && pDispatcher->processEvents(QEventLoop::AllEvents); ++i) { }
+    // The program's event loop deletes what was handed to deleteLater; these
+    // nested calls never do, and what piles up would slow later rounds.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

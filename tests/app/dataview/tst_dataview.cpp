@@ -838,6 +838,13 @@ void TestDataView::longRemarkEnds()
     QVERIFY(pRemark);
     QVERIFY(pRemark->text().endsWith(QChar(0x2026)));
     QVERIFY(pRemark->fontMetrics().horizontalAdvance(pRemark->text()) <= pRemark->width());
+    // A search shows the table's remark again, as it showed on the load.
+    const QString strShown = pRemark->text();
+    const QString strWhole = pRemark->toolTip();
+    search(QStringLiteral("I2"));
+    search(QString());
+    QCOMPARE(pRemark->text(), strShown);
+    QCOMPARE(pRemark->toolTip(), strWhole);
 
     m_pView->loadDisplayData(100);
     QCOMPARE(pRemark->text(), QStringLiteral("GB/T 706 摘录"));

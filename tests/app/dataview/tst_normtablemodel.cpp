@@ -1,5 +1,6 @@
 // The normative table's model on its own: reading a query once, and the shown
 // rows under the designation filter, a row filter and sorting.
+#include "SearchText.h"
 #include "TestMain.h"
 #include "VelNormTableModel.h"
 
@@ -43,6 +44,7 @@ private slots:
     void sorted();
     void conditionsCombine();
     void filterAndOrderAtOnce();
+    void designationKeyFilter();
     void newQueryStartsOver();
     void refusedQueryShowsNothing();
     void filterIgnoresCase_data();
@@ -214,6 +216,45 @@ void TestNormTableModel::filterAndOrderAtOnce()
     model.setRowFilterAndOrder(nullptr, -1, Qt::AscendingOrder);
     QCOMPARE(designations(model).first(), QStringLiteral("I20a"));
     QCOMPARE(model.sortColumn(), -1);
+}
+
+// The designation search: over the first cells' keys alone, which a new query replaces.
+void TestNormTableModel::designationKeyFilter()
+{
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    model.setRowFilter([](const QStringList& values) { return values.value(2) == QStringLiteral("a"); });
+    model.sortBy(1, Qt::AscendingOrder);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QStringList seen;
+    model.setDesignationKeyFilter([&seen](QStringView key) {
+        seen << key.toString();
+        return key.startsWith(QLatin1String("i2"));
+    });
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(seen.size(), kRows.size());
+    for (int r = 0; r < kRows.size(); ++r)
+        QCOMPARE(seen.at(r), SearchText::designationKey(kRows.at(r).first()));
+    // Alone and in the standard order; a header click then sorts what it shows.
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I20b") }));
+    QCOMPARE(model.sortColumn(), -1);
+    model.sortBy(1, Qt::DescendingOrder);
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I20b"), QStringLiteral("I20a") }));
+    model.clearConditions();
+    QCOMPARE(model.rowCount(), kRows.size());
+
+    model.setDesignationKeyFilter([](QStringView key) { return key.endsWith(QLatin1Char('0')); });
+    QCOMPARE(designations(model), (QStringList { QStringLiteral("I100"), QStringLiteral("I020") }));
+    model.setRowFilterAndOrder(nullptr, -1, Qt::AscendingOrder);
+    QCOMPARE(model.rowCount(), kRows.size());
+    fill(model, 3);
+    model.setDesignationKeyFilter([](QStringView key) { return key.size() == 4; });
+    QCOMPARE(
+        designations(model), (QStringList { QStringLiteral("I20a"), QStringLiteral("I100"), QStringLiteral("I20b") }));
+    fill(model, 2);
+    QCOMPARE(model.rowCount(), 2);
+    model.setDesignationKeyFilter([](QStringView key) { return key == QLatin1String("i100"); });
+    QCOMPARE(designations(model), QStringList { QStringLiteral("I100") });
 }
 
 void TestNormTableModel::newQueryStartsOver()

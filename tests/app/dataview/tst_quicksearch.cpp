@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 
 namespace {
@@ -57,6 +58,9 @@ private slots:
     void typingReplacesHint_data();
     void typingReplacesHint();
     void pasteReplacesHint();
+    void refilledList();
+    void returnLeftToShortcuts_data();
+    void returnLeftToShortcuts();
 
 private:
     QList<ZClickLabel*> rows() const;
@@ -348,6 +352,60 @@ void TestQuickSearch::pasteReplacesHint()
     m_pLineEdit->setText(VelSMLineEdit::searchHint());
     InputMethod::commit(m_pLineEdit, QStringLiteral("槽钢"));
     QCOMPARE(m_pLineEdit->text(), QStringLiteral("槽钢"));
+}
+
+void TestQuickSearch::refilledList()
+{
+    // The list of the next keystroke shows its own rows only, none of them marked.
+    m_pLineEdit->setText(QStringLiteral("钢"));
+    QCOMPARE(rows().size(), 10);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QCOMPARE(rows().at(1)->styleSheet(), kMarked);
+    m_pLineEdit->setText(QStringLiteral("热轧"));
+    QStringList texts;
+    for (ZClickLabel* pRow : rows()) {
+        texts << pRow->text();
+        QCOMPARE(pRow->styleSheet(), QString());
+    }
+    QCOMPARE(texts,
+        (QStringList { kGreen + QStringLiteral("热轧</font>工字钢"), kGreen + QStringLiteral("热轧</font>槽钢") }));
+    QCOMPARE(m_pList->height(), 18 * 2 + 3);
+    QCOMPARE(m_pList->currentRow(), -1);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QCOMPARE(m_pList->currentRow(), 0);
+    QCOMPARE(m_pList->currentRowText(), texts.first());
+    // A row that went with a shorter list is not marked by the arrows.
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QTest::keyClick(m_pLineEdit, Qt::Key_Down);
+    QCOMPARE(m_pList->currentRow(), 1);
+}
+
+void TestQuickSearch::returnLeftToShortcuts_data()
+{
+    QTest::addColumn<int>("nKey");
+    QTest::addColumn<int>("nModifiers");
+    QTest::addColumn<bool>("bShortcut"); // the window's shortcut on the same keys fires
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Ctrl+A selects in the box") << int(Qt::Key_A) << int(Qt::ControlModifier) << false;
+}
+
+void TestQuickSearch::returnLeftToShortcuts()
+{
+    // Keys the box does not use go to a shortcut of its window, as from any line edit.
+    QFETCH(int, nKey);
+    QFETCH(int, nModifiers);
+    QFETCH(bool, bShortcut);
+    QShortcut shortcut(QKeySequence(nKey | (nModifiers & ~Qt::KeypadModifier)), m_pHost);
+    QSignalSpy activated(&shortcut, &QShortcut::activated);
+    QSignalSpy search(m_pSearch, &VelSMDataViewWidgetSearch::sigSearchDataItem);
+    m_pLineEdit->setText(QStringLiteral("20"));
+    QTest::keyClick(m_pLineEdit, Qt::Key(nKey), Qt::KeyboardModifiers(nModifiers));
+    QCOMPARE(activated.count(), bShortcut ? 1 : 0);
+    QCOMPARE(search.count(), 0);
+    QCOMPARE(m_pLineEdit->selectedText(), bShortcut ? QString() : QStringLiteral("20"));
 }
 
 TESSALY_TEST_MAIN(TestQuickSearch)

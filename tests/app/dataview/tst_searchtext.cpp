@@ -323,6 +323,23 @@ void TestSearchText::openTable_data()
     QTest::newRow("size of an H-beam") << 11103 << QStringLiteral("H400x150x8x13") << QStringLiteral("HN400×150×8×13")
                                        << L::Exact;
     QTest::newRow("size inside") << 11103 << QStringLiteral("150") << QStringLiteral("HN400×150×8×13") << L::Contains;
+    // Designations in key form are searched as they stand, the others keyed first.
+    QTest::newRow("as it stands, x typed") << 12403 << QStringLiteral("10x") << QStringLiteral("10×3") << L::Prefix;
+    QTest::newRow("longer than the designation")
+        << 12403 << QStringLiteral("10×3×5") << QStringLiteral("10×3") << L::None;
+    QTest::newRow("found after a false start")
+        << 10301 << QStringLiteral("0×") << QStringLiteral("100×10") << L::Contains;
+    QTest::newRow("at the very end") << 10301 << QStringLiteral("×10") << QStringLiteral("100×10") << L::Contains;
+    QTest::newRow("one character short of the end")
+        << 10301 << QStringLiteral("×1") << QStringLiteral("100×10") << L::Contains;
+    QTest::newRow("flat mark before the size")
+        << 12403 << QStringLiteral("-10×3") << QStringLiteral("10×3") << L::Exact;
+    QTest::newRow("a blank after characters kept as they are")
+        << 10101 << QStringLiteral("20a#") << QStringLiteral("20 a") << L::Exact;
+    QTest::newRow("Latin-1 diameter sign keyed")
+        << 12101 << QStringLiteral("φ219") << QStringLiteral("Ø219×8") << L::Prefix;
+    QTest::newRow("no-break space dropped")
+        << 10301 << QStringLiteral("100×10") << QStringLiteral("100×\u00A010") << L::Exact;
     QTest::newRow("table unknown to the index: no marks")
         << 99999 << QStringLiteral("I20") << QStringLiteral("20a") << L::None;
 }
@@ -334,7 +351,10 @@ void TestSearchText::openTable()
     QFETCH(QString, strDesignation);
     QFETCH(DesignationIndex::Level, level);
     const DesignationIndex index = catalogue();
-    QCOMPARE(index.matcher(strTyped, nSubTypeId).level(strDesignation), level);
+    const DesignationIndex::Matcher matcher = index.matcher(strTyped, nSubTypeId);
+    QCOMPARE(matcher.level(strDesignation), level);
+    // The table's filter sees the designation already keyed.
+    QCOMPARE(matcher.levelOfKey(QStringView(SearchText::designationKey(strDesignation))), level);
 }
 
 void TestSearchText::headerLabel_data()
