@@ -26,6 +26,16 @@ QPixmap load(const QString& strPath, qreal dDevicePixelRatio);
 QPixmap loadPart(const QString& strPath, const QRect& logicalPart);
 QPixmap loadPart(const QString& strPath, const QRect& logicalPart, qreal dDevicePixelRatio);
 
+// Starts reading the picture load(strPath) will give on the thread pool, so
+// that the next load() or loadPart() of it finds it read (or waits for it)
+// instead of reading it then. Only the reading moves: the pixmap is still
+// made, and cached, by them.
+void readAhead(const QString& strPath);
+
+// The size of the picture file strPath as its header states it (invalid when
+// it cannot be read).
+QSize pictureSize(const QString& strPath);
+
 // The size the picture covers in logical (device-independent) pixels.
 QSize logicalSize(const QPixmap& pixmap);
 

@@ -96,9 +96,6 @@ VelSMCalcResultWidget::VelSMCalcResultWidget(QWidget* parent)
     m_pPropertiesButton->setToolTip(
         QStringLiteral("截面特性：惯性矩、截面模量、回转半径、塑性模量、扭转常数等，及总重量"));
     m_pPropertiesButton->move(kCopyButtonsRight - m_pPropertiesButton->width(), m_pUsageNote->geometry().bottom() + 3);
-    m_pPropertiesPanel = new VelSMCalcPropertiesPanel(this);
-    m_pPropertiesPanel->move(0, m_pAreaRow->y() - kPanelAboveAreaRow);
-    m_pPropertiesPanel->hide();
 
     connect(m_pTitleRow, &VelSMCalcResultTitleWidget::sigCalcButtonClicked, this,
         &VelSMCalcResultWidget::slotCalcButtonClicked);
@@ -113,11 +110,33 @@ VelSMCalcResultWidget::VelSMCalcResultWidget(QWidget* parent)
     connect(m_pPropertiesButton, &QPushButton::clicked, this, &VelSMCalcResultWidget::slotTogglePropertiesPanel);
 }
 
+VelSMCalcPropertiesPanel* VelSMCalcResultWidget::propertiesPanel()
+{
+    if (m_pPropertiesPanel)
+        return m_pPropertiesPanel;
+    // Closed at start and its rows many: made when first opened or asked for,
+    // with the texts and figures it would have had.
+    m_pPropertiesPanel = new VelSMCalcPropertiesPanel(this);
+    m_pPropertiesPanel->move(0, m_pAreaRow->y() - kPanelAboveAreaRow);
+    m_pPropertiesPanel->hide();
+    m_pPropertiesPanel->setResultTexts(m_propertyTexts);
+    m_pPropertiesPanel->showResult(m_propertyFigures);
+    return m_pPropertiesPanel;
+}
+
+void VelSMCalcResultWidget::showPropertyFigures(const QJsonObject& result)
+{
+    m_propertyFigures = result;
+    if (m_pPropertiesPanel)
+        m_pPropertiesPanel->showResult(result);
+}
+
 void VelSMCalcResultWidget::slotTogglePropertiesPanel()
 {
-    const bool bOpen = m_pPropertiesPanel->isHidden();
-    m_pPropertiesPanel->setVisible(bOpen);
-    m_pPropertiesPanel->raise();
+    VelSMCalcPropertiesPanel* pPanel = propertiesPanel();
+    const bool bOpen = pPanel->isHidden();
+    pPanel->setVisible(bOpen);
+    pPanel->raise();
     // The button looks pressed while its panel is open.
     m_pPropertiesButton->setSelected(bOpen);
 }
@@ -168,7 +187,7 @@ void VelSMCalcResultWidget::showCalcResult(QJsonArray result)
         m_pAreaRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("area")).toString());
         m_pWeightRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("weightPerM")).toString());
         m_pSurfaceRow->valueEdit()->setText(strIndent + object.value(QStringLiteral("areaPerM")).toString());
-        m_pPropertiesPanel->showResult(object);
+        showPropertyFigures(object);
         showNote(QString());
     }
 }
@@ -191,7 +210,10 @@ void VelSMCalcResultWidget::setResultTexts(const QList<WeldResultText>& texts)
         rows[nRow]->nameLabel()->setText(strName);
         rows[nRow]->unitLabel()->setText(strUnit);
     }
-    m_pPropertiesPanel->setResultTexts(texts);
+    m_propertyTexts = texts;
+    m_propertyFigures = QJsonObject();
+    if (m_pPropertiesPanel)
+        m_pPropertiesPanel->setResultTexts(texts);
 }
 
 void VelSMCalcResultWidget::slotClearALLResultItem()
@@ -206,7 +228,7 @@ void VelSMCalcResultWidget::clearFigures()
 {
     for (VelSMCalcResultItemWidget* pRow : { m_pAreaRow, m_pWeightRow, m_pSurfaceRow })
         pRow->valueEdit()->clear();
-    m_pPropertiesPanel->clearFigures();
+    showPropertyFigures(QJsonObject());
 }
 
 void VelSMCalcResultWidget::showNote(const QString& strMessage)

@@ -3,6 +3,7 @@
 #include "SectionInfo.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QWidget>
 
 class QLabel;
@@ -40,7 +41,8 @@ public:
     VelSMCalcResultItemWidget* surfaceRow() const { return m_pSurfaceRow; }
     QLabel* usageNote() const { return m_pUsageNote; }
     VelSMCustomButton* propertiesButton() const { return m_pPropertiesButton; }
-    VelSMCalcPropertiesPanel* propertiesPanel() const { return m_pPropertiesPanel; }
+    // Made on first need.
+    VelSMCalcPropertiesPanel* propertiesPanel();
 
 signals:
     void sigCalcResult(QString strDensity);
@@ -61,6 +63,8 @@ private slots:
 
 private:
     void clearFigures();
+    // The figures of the property panel, kept for it while it is not made.
+    void showPropertyFigures(const QJsonObject& result);
     // A message in red, or the usage instructions for an empty one.
     void showNote(const QString& strMessage);
 
@@ -74,4 +78,6 @@ private:
     QLabel* m_pUsageNote = nullptr;
     VelSMCustomButton* m_pPropertiesButton = nullptr;
     VelSMCalcPropertiesPanel* m_pPropertiesPanel = nullptr;
+    QList<WeldResultText> m_propertyTexts;
+    QJsonObject m_propertyFigures;
 };

@@ -163,10 +163,59 @@ void LumUserDataLogUtils::setEventSink(EventSink sink)
     eventSink() = std::move(sink);
 }
 
+namespace {
+
+struct HeldEvents
+{
+    bool bHolding = false;
+    bool bReleaseAtExit = false;
+    QList<LumUserDataLogUtils::UsageEvent> events;
+};
+
+HeldEvents& heldEvents()
+{
+    static HeldEvents s_held;
+    return s_held;
+}
+
+} // namespace
+
+void LumUserDataLogUtils::holdEvents()
+{
+    HeldEvents& held = heldEvents();
+    held.bHolding = true;
+    if (!held.bReleaseAtExit) {
+        held.bReleaseAtExit = true;
+        qAddPostRoutine(&LumUserDataLogUtils::releaseEvents);
+    }
+}
+
+void LumUserDataLogUtils::releaseEvents()
+{
+    HeldEvents& held = heldEvents();
+    if (!held.bHolding)
+        return;
+    held.bHolding = false;
+    const QList<UsageEvent> events = std::move(held.events);
+    held.events.clear();
+    for (const UsageEvent& usageEvent : events)
+        postEvent(usageEvent);
+}
+
 void LumUserDataLogUtils::sendEvent(const UsageEvent& usageEvent)
 {
     if (const EventSink& sink = eventSink())
         sink(usageEvent);
+    HeldEvents& held = heldEvents();
+    if (held.bHolding) {
+        held.events.append(usageEvent);
+        return;
+    }
+    postEvent(usageEvent);
+}
+
+void LumUserDataLogUtils::postEvent(const UsageEvent& usageEvent)
+{
     const LumUserDataLogUtils& instance = getInstance();
     if (!instance.m_pQueue)
         return;

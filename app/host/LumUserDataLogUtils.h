@@ -55,6 +55,13 @@ public:
     // most timeout; true when none is left (or there is no library).
     static bool waitForWritten(std::chrono::milliseconds timeout);
 
+    // From holdEvents() on, events (still seen by the sink at once) wait, in
+    // order, and go to the trace library only with releaseEvents(), which
+    // binds the library then: the program's start keeps that work off its
+    // first paint. What is held when the application object goes is released then.
+    static void holdEvents();
+    static void releaseEvents();
+
     ~LumUserDataLogUtils() override;
 
 private:
@@ -70,6 +77,7 @@ private:
     static LumUserDataLogUtils& getInstance();
     static EventSink& eventSink();
     static void sendEvent(const UsageEvent& usageEvent);
+    static void postEvent(const UsageEvent& usageEvent);
     // Writes what is queued and ends the worker; run when the application object goes.
     static void stopQueue();
     void bindTraceDll();

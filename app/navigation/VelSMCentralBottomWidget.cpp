@@ -21,6 +21,7 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent, VelSMDataMgr
     setFixedSize(790, 365);
 
     auto* pLayout = new QHBoxLayout;
+    m_pLayout = pLayout;
     pLayout->setContentsMargins(14, 0, 14, 0);
     pLayout->setSpacing(0);
     auto* pLeftLayout = new QVBoxLayout;
@@ -48,17 +49,14 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent, VelSMDataMgr
     }
     pLeftLayout->addStretch();
 
-    m_pDataView = new VelSMDataViewWidget(this, m_pDataMgr);
     m_pCalcResultWidget = new VelSMCalcResultWidget(this);
 
     pLayout->addLayout(pLeftLayout);
     pLayout->addSpacing(10);
-    pLayout->addWidget(m_pDataView);
+    // The table goes here, before the calculator, when it is first needed.
     pLayout->addWidget(m_pCalcResultWidget);
     pLayout->addStretch();
     setLayout(pLayout);
-
-    m_pDataView->hide();
 
     m_pCallbackRelay = new VelSectionCalcCallbackHandlerChild(this);
     if (m_pSectionImage)
@@ -66,39 +64,59 @@ VelSMCentralBottomWidget::VelSMCentralBottomWidget(QWidget* parent, VelSMDataMgr
 
     connect(m_pCalcResultWidget, &VelSMCalcResultWidget::sigCalcResult, this,
         &VelSMCentralBottomWidget::slotCalcResultDensity);
-    connect(this, &VelSMCentralBottomWidget::sigLoadDisplayData, m_pDataView, &VelSMDataViewWidget::loadDisplayData);
+    connect(this, &VelSMCentralBottomWidget::sigLoadDisplayData, this,
+        [this](int nSubID) { dataView()->loadDisplayData(nSubID); });
     connect(this, &VelSMCentralBottomWidget::sigClearAllResultItem, m_pCalcResultWidget,
         &VelSMCalcResultWidget::slotClearALLResultItem);
     connect(m_pCallbackRelay, &VelSectionCalcCallbackHandlerChild::sigResultParamReady, m_pCalcResultWidget,
         &VelSMCalcResultWidget::sigResultParamReady);
-    connect(
-        this, &VelSMCentralBottomWidget::sigCurrentXingCaiID, m_pDataView, &VelSMDataViewWidget::slotCurrentXingCaiID);
-    connect(this, &VelSMCentralBottomWidget::sigHanJieTitleByIDToDataView, m_pDataView,
-        &VelSMDataViewWidget::slotRelatedHanJieTitle);
+    connect(this, &VelSMCentralBottomWidget::sigCurrentXingCaiID, this,
+        [this](int nID) { dataView()->slotCurrentXingCaiID(nID); });
+    connect(this, &VelSMCentralBottomWidget::sigHanJieTitleByIDToDataView, this,
+        [this](const QString& strTitle) { dataView()->slotRelatedHanJieTitle(strTitle); });
+}
+
+VelSMDataViewWidget* VelSMCentralBottomWidget::dataView()
+{
+    if (m_pDataView)
+        return m_pDataView;
+    // The welded calculator shows at start; the table, its model and its search
+    // vocabulary are made with the first profile chosen, hidden until then.
+    m_pDataView = new VelSMDataViewWidget(this, m_pDataMgr);
+    m_pDataView->hide();
+    m_pLayout->insertWidget(m_pLayout->indexOf(m_pCalcResultWidget), m_pDataView);
     connect(m_pDataView, &VelSMDataViewWidget::sigJumpToCheckHanjieItemByID, this,
         &VelSMCentralBottomWidget::sigJumpToCheckHanjieItemByID);
     connect(m_pDataView, &VelSMDataViewWidget::sigJumpToCheckXingCaiItemByID, this,
         &VelSMCentralBottomWidget::sigJumpToCheckXingCaiItemByID);
+    return m_pDataView;
 }
 
 void VelSMCentralBottomWidget::slotHanJieButtonClicked(int nID)
 {
     if (m_pSectionImage)
         m_pSectionImage->initSection(nID);
-    m_pDataView->hide();
+    if (m_pDataView)
+        m_pDataView->hide();
     m_pCalcResultWidget->setResultTexts(resultTexts(nID));
     m_pCalcResultWidget->show();
     emit sigClearAllResultItem();
 }
 
+void VelSMCentralBottomWidget::setHanJieItems(const QList<SectionInfo>& items)
+{
+    m_bResultTextsRead = true;
+    m_resultTexts.clear();
+    for (const SectionInfo& item : items)
+        m_resultTexts.insert(item.id, item.results);
+}
+
 QList<WeldResultText> VelSMCentralBottomWidget::resultTexts(int nID)
 {
     if (!m_bResultTextsRead) {
-        m_bResultTextsRead = true;
         QList<SectionInfo> items;
         m_pDataMgr->getHanJieList(items);
-        for (const SectionInfo& item : items)
-            m_resultTexts.insert(item.id, item.results);
+        setHanJieItems(items);
     }
     return m_resultTexts.value(nID);
 }
@@ -108,7 +126,7 @@ void VelSMCentralBottomWidget::slotXingCaiButtonClicked(int nID)
     if (m_pSectionImage)
         m_pSectionImage->initSection(nID);
     m_pCalcResultWidget->hide();
-    m_pDataView->show();
+    dataView()->show();
     emit sigCurrentXingCaiID(nID);
 }
 

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class VelHanJieWidget;
 class VelSMCalcResultWidget;
@@ -19,6 +20,13 @@ class VelSMCentralBottomWidget : public QWidget
 public:
     // The catalogue comes from pDataMgr (tests hand in one over a fake library).
     explicit VelSMCentralBottomWidget(QWidget* parent = nullptr, VelSMDataMgr* pDataMgr = VelSMDataMgr::getInstance());
+
+    // The welded items as already listed elsewhere, so that their result texts
+    // need not be read again (without them they are read with the first item chosen).
+    void setHanJieItems(const QList<SectionInfo>& items);
+
+    // The normative table of the chosen profile, made on first need.
+    VelSMDataViewWidget* dataView();
 
 signals:
     void sigLoadDisplayData(int nID);
@@ -46,6 +54,7 @@ private:
     bool m_bResultTextsRead = false;
     // Hears the picture's "ready"; the picture only keeps a pointer to it.
     VelSectionCalcCallbackHandlerChild* m_pCallbackRelay = nullptr;
+    QHBoxLayout* m_pLayout = nullptr;
     QLabel* m_pImageTitle = nullptr;
     // Null when the section library is not loaded.
     VelHanJieWidget* m_pSectionImage = nullptr;

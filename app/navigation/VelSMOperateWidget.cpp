@@ -42,12 +42,12 @@ VelSMOperateWidget::VelSMOperateWidget(QWidget* parent, VelSMDataMgr* pDataMgr)
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
 
-    QList<SectionInfo> items;
-    m_pDataMgr->getHanJieList(items);
-    m_pHanJieScroller = new VelScrollWidget(items, this);
+    m_pDataMgr->getHanJieList(m_hanJieItems);
+    m_pHanJieScroller = new VelScrollWidget(m_hanJieItems, this);
     m_pHanJieScroller->setFixedHeight(48);
     m_pHanJieScroller->setCategoryName(QStringLiteral("焊接"));
 
+    QList<SectionInfo> items;
     m_pDataMgr->getXingCaiList(items);
     m_pXingCaiScroller = new VelScrollWidget(items, this);
     m_pXingCaiScroller->setFixedHeight(48);

@@ -19,6 +19,8 @@ public:
     VelScrollWidget* hanJieScroller() const { return m_pHanJieScroller; }
     VelScrollWidget* xingCaiScroller() const { return m_pXingCaiScroller; }
     VelSMXingCaiSubMenuWidget* subMenu() const { return m_pSubMenu; }
+    // The welded items as the catalogue listed them for the scroller.
+    const QList<SectionInfo>& hanJieItems() const { return m_hanJieItems; }
 
 signals:
     void sigHanJieBottonClicked(int nID);
@@ -45,6 +47,7 @@ protected:
 private:
     QString hanJieTitle(int nID) const;
 
+    QList<SectionInfo> m_hanJieItems;
     VelScrollWidget* m_pHanJieScroller = nullptr;
     VelSMXingCaiSubMenuWidget* m_pSubMenu = nullptr;
     VelScrollWidget* m_pXingCaiScroller = nullptr;

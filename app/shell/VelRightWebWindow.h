@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 
 class LumWebViewWrapper;
-class QUrl;
+class QVBoxLayout;
 class VelRightWindowTitle;
 
 // The side window with the maker's online page, in the main window's right
@@ -14,8 +15,10 @@ class VelRightWebWindow : public QWidget
 public:
     explicit VelRightWebWindow(QWidget* parent = nullptr);
 
-    // The web panel below the title bar; it follows the main window's height changes.
-    LumWebViewWrapper* webViewWrapper() const { return m_pWebViewWrapper; }
+    // The web panel below the title bar, made on first need.
+    LumWebViewWrapper* webViewWrapper();
+    // The window and its web panel follow the main window's height changes.
+    void changeHeight(int heightOffset);
     VelRightWindowTitle* titleBar() const { return m_pTitle; }
 
     // The community site's tool page the side window shows.
@@ -26,12 +29,20 @@ public:
 signals:
     void sigClose();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     // Every link clicked in the side window opens in the browser, except the
     // home page itself, which is reloaded here.
     void slotQureyLinkType(QUrl& url, int& linkType);
 
 private:
+    QUrl m_siteUrl;
+    QUrl m_homeUrl;
+    QString m_strErrorPage;
+    int m_nWebPanelHeight = 525;
+    QVBoxLayout* m_pLayout = nullptr;
     LumWebViewWrapper* m_pWebViewWrapper = nullptr;
     VelRightWindowTitle* m_pTitle = nullptr;
 };

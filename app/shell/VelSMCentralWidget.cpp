@@ -15,6 +15,8 @@ VelSMCentralWidget::VelSMCentralWidget(QWidget* parent)
     pLayout->setSpacing(0);
     pLayout->addWidget(m_pOperateWidget);
     pLayout->addWidget(m_pBottomWidget);
+    // One reading of the welded items serves both.
+    m_pBottomWidget->setHanJieItems(m_pOperateWidget->hanJieItems());
 
     // The order of these connections is the order in which a choice reaches its receivers.
     connect(m_pOperateWidget, &VelSMOperateWidget::sigHanJieBottonClicked, m_pBottomWidget,

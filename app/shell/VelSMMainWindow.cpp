@@ -1,7 +1,6 @@
 #include "VelSMMainWindow.h"
 
 #include "LumUserDataLogUtils.h"
-#include "LumWebViewWrapper.h"
 #include "TessPlatform.h"
 #include "VelOperateButtonListWidget.h"
 #include "VelRightWebWindow.h"
@@ -15,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 VelSMMainWindow::VelSMMainWindow(QWidget* parent)
@@ -94,6 +94,9 @@ VelSMMainWindow::~VelSMMainWindow()
 
 void VelSMMainWindow::startUp()
 {
+    // Binding the trace library and writing its cache wait for the first paint.
+    LumUserDataLogUtils::holdEvents();
+    m_bReleaseEventsOnPaint = true;
     m_pCentralWidget->operateWidget()->hanJieScroller()->buttonList()->checkFirstItem();
     LumUserDataLogUtils::logAutoSend(QStringLiteral("Tessakit/启动"));
 }
@@ -106,9 +109,7 @@ QPoint VelSMMainWindow::tabPosition() const
 void VelSMMainWindow::changeHeight(int heightOffset)
 {
     setFixedHeight(height() + heightOffset);
-    m_pRightWebWindow->setFixedHeight(m_pRightWebWindow->height() + heightOffset);
-    LumWebViewWrapper* pWrapper = m_pRightWebWindow->webViewWrapper();
-    pWrapper->setFixedHeight(pWrapper->height() + heightOffset);
+    m_pRightWebWindow->changeHeight(heightOffset);
 }
 
 void VelSMMainWindow::setTopMost(bool value)
@@ -169,6 +170,10 @@ void VelSMMainWindow::slotCloseRightWindow()
 void VelSMMainWindow::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    if (m_bReleaseEventsOnPaint) {
+        m_bReleaseEventsOnPaint = false;
+        QTimer::singleShot(0, this, [] { LumUserDataLogUtils::releaseEvents(); });
+    }
     QPainter painter(this);
     const int w = width();
     const int h = height();

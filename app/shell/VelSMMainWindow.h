@@ -18,7 +18,8 @@ public:
     explicit VelSMMainWindow(QWidget* parent = nullptr);
     ~VelSMMainWindow() override;
 
-    // Checks the first welded item and records the start event.
+    // Checks the first welded item and records the start event; the events
+    // reach the trace library once the window has first painted.
     void startUp();
 
     ZCustomDlgTitleWidget* titleWidget() const { return m_pTitleWidget; }
@@ -51,4 +52,6 @@ private:
     VelRightWebWindow* m_pRightWebWindow = nullptr;
     VelSMCartoonWindow* m_pCartoonWindow = nullptr;
     bool m_bTopMost = false;
+    // The usage events of the start wait for the first paint.
+    bool m_bReleaseEventsOnPaint = false;
 };

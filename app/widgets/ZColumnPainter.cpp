@@ -9,7 +9,15 @@
 
 void ZColumnPainter::drawColumns(QPainter& painter, const QPixmap& column, int nWidth, int nTop, int nHeight)
 {
-    const int nRows = nHeight < 0 ? TessPixmap::logicalSize(column).height() : nHeight;
+    const QSize pictureSize = TessPixmap::logicalSize(column);
+    const int nRows = nHeight < 0 ? pictureSize.height() : nHeight;
+    if (column.width() == 1 && pictureSize.width() == 1) {
+        // A picture of one pixel column stretched across gives every column the
+        // same pixels as drawing it into each: one call instead of one a column.
+        // (Two device pixels wide, at double density, it would be blended.)
+        painter.drawPixmap(QRect(0, nTop, nWidth, nRows), column);
+        return;
+    }
     for (int x = 0; x < nWidth; ++x)
         painter.drawPixmap(QRect(x, nTop, 1, nRows), column);
 }

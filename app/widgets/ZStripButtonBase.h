@@ -59,6 +59,11 @@ protected:
         emit static_cast<Derived*>(this)->signalLeave();
     }
 
+    void showEvent(QShowEvent* event) override
+    {
+        m_look.readAhead();
+        QPushButton::showEvent(event);
+    }
     void hideEvent(QHideEvent* event) override
     {
         // Hidden under the mouse (a close button that hides its window), the

@@ -2,9 +2,10 @@
 
 #include "TessPixmap.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, int nStateCount)
 {
@@ -18,7 +19,7 @@ void ZStripButtonLook::setImage(QPushButton* pButton, const QString& strPath, in
     m_nFrameCount = nStateCount == 0 ? 4 : nStateCount;
     // Frame sizes are logical pixels, whatever the density of the strip: the
     // plain picture's, read from its header. Without one the strip is read now.
-    QSize stripSize = QImageReader(strPath).size();
+    QSize stripSize = TessPixmap::pictureSize(strPath);
     if (!stripSize.isValid())
         stripSize = TessPixmap::logicalSize(TessPixmap::load(strPath));
     m_nFrameWidth = stripSize.width() / m_nFrameCount;
@@ -36,6 +37,13 @@ const QPixmap& ZStripButtonLook::frame(int nFrame) const
         m_framesRead[nFrame] = true;
     }
     return m_frames[nFrame];
+}
+
+void ZStripButtonLook::readAhead() const
+{
+    const bool bFrameRead = std::find(m_framesRead.cbegin(), m_framesRead.cend(), true) != m_framesRead.cend();
+    if (!bFrameRead && !m_strStripPath.isEmpty())
+        TessPixmap::readAhead(m_strStripPath);
 }
 
 ZStripButtonLook::State ZStripButtonLook::state(const QPushButton* pButton, bool bSelected) const

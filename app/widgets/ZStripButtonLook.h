@@ -41,6 +41,9 @@ public:
     // the ordinary push-button painting follow, then call paintText.
     bool paintBody(QPushButton* pButton, State state) const;
     void paintText(QPushButton* pButton) const;
+    // The button is about to be shown: its strip, not read yet, is read on
+    // the thread pool until it is first painted.
+    void readAhead() const;
 
     bool isPressed() const { return m_bPressed; }
     bool isHovered() const { return m_bHovered; }

@@ -3,6 +3,7 @@
 #include "TessPixmap.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -11,20 +12,54 @@ class TestPixmapDensity : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    // Before any picture is written through Qt, which loads the plug-ins.
+    void noImagePlugins();
     void doubleDensityPath_data();
     void doubleDensityPath();
     void load_data();
     void load();
     void loadPart_data();
     void loadPart();
+    void rewrittenFileReadAgain();
+    void readAhead();
 
 private:
+    bool writePictures();
+
     QTemporaryDir m_dir;
 };
+
+// Reading a PNG loads none of Qt's image plug-ins (each would be loaded, with
+// its libraries, only to be asked whether it reads PNG).
+void TestPixmapDensity::noImagePlugins()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    // A blue 3 x 2 picture, written as bytes.
+    const QString strPath = dir.filePath(QStringLiteral("blue.png"));
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAEElEQVR4nGNgYPj/H4GROACPigv118"
+                                      "uacgAAAABJRU5ErkJggg=="));
+    file.close();
+    QCOMPARE(TessPixmap::pictureSize(strPath), QSize(3, 2));
+    const QPixmap pixmap = TessPixmap::load(strPath, 1.0);
+    QCOMPARE(QColor(pixmap.toImage().pixel(0, 0)), QColor(Qt::blue));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("/imageformats/"));
+#else
+    QSKIP("reads the process's mapped files from /proc");
+#endif
+}
 
 void TestPixmapDensity::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+}
+
+bool TestPixmapDensity::writePictures()
+{
     // A strip of two 3 x 2 frames (the second a darker shade), its twin at twice
     // the size in another colour, and a picture without a twin.
     const auto write
@@ -37,9 +72,9 @@ void TestPixmapDensity::initTestCase()
               }
               return image.save(m_dir.filePath(strName));
           };
-    QVERIFY(write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red, Qt::darkRed));
-    QVERIFY(write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue, Qt::darkBlue));
-    QVERIFY(write(QStringLiteral("single.png"), QSize(5, 7), Qt::green, Qt::green));
+    return write(QStringLiteral("strip.png"), QSize(6, 2), Qt::red, Qt::darkRed)
+        && write(QStringLiteral("strip@2x.png"), QSize(12, 4), Qt::blue, Qt::darkBlue)
+        && write(QStringLiteral("single.png"), QSize(5, 7), Qt::green, Qt::green);
 }
 
 void TestPixmapDensity::doubleDensityPath_data()
@@ -64,6 +99,7 @@ void TestPixmapDensity::doubleDensityPath()
 
 void TestPixmapDensity::load_data()
 {
+    QVERIFY(writePictures());
     QTest::addColumn<QString>("strName");
     QTest::addColumn<qreal>("dScreenRatio");
     QTest::addColumn<QColor>("expectedColour");
@@ -96,6 +132,7 @@ void TestPixmapDensity::load()
 
 void TestPixmapDensity::loadPart_data()
 {
+    QVERIFY(writePictures());
     QTest::addColumn<QString>("strName");
     QTest::addColumn<QRect>("logicalPart");
     QTest::addColumn<qreal>("dScreenRatio");
@@ -134,6 +171,54 @@ void TestPixmapDensity::loadPart()
     const QImage image = part.toImage();
     QCOMPARE(QColor(image.pixel(0, 0)), firstColour);
     QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)), lastColour);
+}
+
+// Pictures are kept once read; a file written anew is read anew.
+void TestPixmapDensity::rewrittenFileReadAgain()
+{
+    const QString strPath = m_dir.filePath(QStringLiteral("rewritten.png"));
+    QImage first(QSize(2, 2), QImage::Format_ARGB32);
+    first.fill(Qt::red);
+    QVERIFY(first.save(strPath));
+    QCOMPARE(TessPixmap::load(strPath, 1.0).size(), QSize(2, 2));
+    QImage second(QSize(3, 4), QImage::Format_ARGB32);
+    second.fill(Qt::blue);
+    QVERIFY(second.save(strPath));
+    const QPixmap pixmap = TessPixmap::load(strPath, 1.0);
+    QCOMPARE(pixmap.size(), QSize(3, 4));
+    QCOMPARE(QColor(pixmap.toImage().pixel(0, 0)), QColor(Qt::blue));
+    QCOMPARE(TessPixmap::pictureSize(strPath), QSize(3, 4));
+    QVERIFY(!TessPixmap::pictureSize(m_dir.filePath(QStringLiteral("missing.png"))).isValid());
+}
+
+// A picture read ahead is the one load() or loadPart() then gives; one that
+// cannot be read stays null.
+void TestPixmapDensity::readAhead()
+{
+    const auto write = [this](const QString& strName) {
+        QImage image(QSize(4, 2), QImage::Format_ARGB32);
+        image.fill(Qt::yellow);
+        image.setPixel(3, 1, QColor(Qt::magenta).rgba());
+        return image.save(m_dir.filePath(strName)) ? m_dir.filePath(strName) : QString();
+    };
+    const QString strWhole = write(QStringLiteral("ahead-whole.png"));
+    const QString strParts = write(QStringLiteral("ahead-parts.png"));
+    QVERIFY(!strWhole.isEmpty() && !strParts.isEmpty());
+    TessPixmap::readAhead(strWhole);
+    TessPixmap::readAhead(strWhole);
+    TessPixmap::readAhead(strParts);
+    const QImage whole = TessPixmap::load(strWhole, 1.0).toImage();
+    QCOMPARE(whole.size(), QSize(4, 2));
+    QCOMPARE(QColor(whole.pixel(3, 1)), QColor(Qt::magenta));
+    QCOMPARE(TessPixmap::load(strWhole, 1.0).toImage(), whole);
+    const QImage part = TessPixmap::loadPart(strParts, QRect(2, 0, 2, 2), 1.0).toImage();
+    QCOMPARE(part.size(), QSize(2, 2));
+    QCOMPARE(QColor(part.pixel(0, 0)), QColor(Qt::yellow));
+    QCOMPARE(QColor(part.pixel(1, 1)), QColor(Qt::magenta));
+    QCOMPARE(TessPixmap::loadPart(strParts, QRect(0, 0, 2, 2), 1.0).toImage().pixel(1, 1), QColor(Qt::yellow).rgba());
+
+    TessPixmap::readAhead(m_dir.filePath(QStringLiteral("missing.png")));
+    QVERIFY(TessPixmap::load(m_dir.filePath(QStringLiteral("missing.png")), 1.0).isNull());
 }
 
 TESSALY_TEST_MAIN(TestPixmapDensity)

@@ -58,6 +58,11 @@ QStringList values(const VelSMCalcPropertiesPanel* pPanel)
     return shown << pPanel->totalWeightRow()->value() << pPanel->totalSurfaceRow()->value();
 }
 
+// The six property rows and the two totals of hBeamResult, one metre, one piece.
+const QStringList kHBeamFigures { QStringLiteral("21614.865"), QStringLiteral("1601.604"), QStringLiteral("1080.743"),
+    QStringLiteral("160.16"), QStringLiteral("16.638"), QStringLiteral("4.529"), QStringLiteral("61.293"),
+    QStringLiteral("1.584") };
+
 // Six property rows and the two totals, all empty.
 const QStringList kNoFigures { QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString() };
 
@@ -73,6 +78,7 @@ private slots:
     void rowsOfTheItem();
     void fillsAndEmpties_data();
     void fillsAndEmpties();
+    void firstOpenedAfterAResult();
     void totals_data();
     void totals();
     void ballsHaveNone();
@@ -195,9 +201,7 @@ void TestCalcProperties::fillsAndEmpties()
     m_pCalculator->setResultTexts(hBeamTexts());
     QCOMPARE(values(panel()), kNoFigures);
     m_pCalculator->showCalcResult(QJsonArray { hBeamResult() });
-    const QStringList filled { QStringLiteral("21614.865"), QStringLiteral("1601.604"), QStringLiteral("1080.743"),
-        QStringLiteral("160.16"), QStringLiteral("16.638"), QStringLiteral("4.529"), QStringLiteral("61.293"),
-        QStringLiteral("1.584") };
+    const QStringList& filled = kHBeamFigures;
     QCOMPARE(values(panel()), filled);
     // Shown as the result rows show theirs.
     QCOMPARE(panel()->propertyRows().first()->valueEdit()->text(), QStringLiteral("  21614.865"));
@@ -212,6 +216,18 @@ void TestCalcProperties::fillsAndEmpties()
     m_pCalculator->slotClearALLResultItem();
     QCOMPARE(values(panel()), kNoFigures);
     QCOMPARE(panel()->isVisible(), bOpen);
+}
+
+// Texts and figures that came while the panel was never open are there when it
+// first opens.
+void TestCalcProperties::firstOpenedAfterAResult()
+{
+    m_pCalculator->setResultTexts(hBeamTexts());
+    m_pCalculator->showCalcResult(QJsonArray { hBeamResult() });
+    QTest::mouseClick(m_pCalculator->propertiesButton(), Qt::LeftButton);
+    QVERIFY(panel()->isVisible());
+    QCOMPARE(panel()->propertyRows().first()->symbolLabel()->text(), QStringLiteral("Ix :"));
+    QCOMPARE(values(panel()), kHBeamFigures);
 }
 
 void TestCalcProperties::totals_data()

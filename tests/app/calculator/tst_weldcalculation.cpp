@@ -215,7 +215,7 @@ void TestWeldCalculation::weldedHBeam()
     QVERIFY(m_pCalculator->isHidden());
     chooseWelded(QStringLiteral("H型钢"));
     QVERIFY(!m_pCalculator->isHidden());
-    QVERIFY(m_pBottom->findChild<VelSMDataViewWidget*>()->isHidden());
+    QVERIFY(m_pBottom->dataView()->isHidden());
     QCOMPARE(m_pBottom->findChild<QLabel*>()->text(), QStringLiteral("焊接H型钢"));
     QCOMPARE(m_pCalculator->geometry().topLeft(), QPoint(316, 0));
     QCOMPARE(m_pPicture->findChildren<QLineEdit*>().size(), 4);
@@ -392,7 +392,7 @@ void TestWeldCalculation::buttonAfterAnotherItem()
         // A profile whose table has no such size points to its welded item.
         QTest::mouseClick(
             m_pCentral->operateWidget()->xingCaiScroller()->buttonList()->buttons().first()->icon(), Qt::LeftButton);
-        emit m_pBottom->findChild<VelSMDataViewWidget*>()->sigJumpToCheckHanjieItemByID(3);
+        emit m_pBottom->dataView()->sigJumpToCheckHanjieItemByID(3);
     } else {
         chooseWelded(QStringLiteral("T型钢"));
     }

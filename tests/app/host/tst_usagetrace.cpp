@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 // The usage event as handed to the trace library: the seven texts, their order
@@ -22,6 +23,7 @@ class TestUsageTrace : public QObject
 private slots:
     void initTestCase();
     void readsTheHostValuesOnce();
+    void heldUntilReleased();
     void sendsRecord_data();
     void sendsRecord();
     void writesTheQueueAtQuit_data();
@@ -98,6 +100,36 @@ void TestUsageTrace::readsTheHostValuesOnce()
     QCOMPARE(TraceRecord::calls(), kConfiguration + uploads);
 }
 
+// Held events are seen by the sink at once and reach the library, in order,
+// only when released.
+void TestUsageTrace::heldUntilReleased()
+{
+    TraceRecord::start(m_tempDir.filePath(QStringLiteral("held.txt")));
+    QStringList seen;
+    LumUserDataLogUtils::setEventSink(
+        [&seen](const LumUserDataLogUtils::UsageEvent& usageEvent) { seen << usageEvent.event; });
+    const auto clearSink = qScopeGuard([] { LumUserDataLogUtils::setEventSink({}); });
+    LumUserDataLogUtils::holdEvents();
+    LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/点击焊接按钮/H型钢"), QStringLiteral("1"));
+    LumUserDataLogUtils::logAutoSend(QStringLiteral("Tessakit/启动"));
+    const QStringList events { QStringLiteral("Tessakit/点击焊接按钮/H型钢"), QStringLiteral("Tessakit/启动") };
+    QCOMPARE(seen, events);
+    QVERIFY(LumUserDataLogUtils::waitForWritten(std::chrono::seconds(10)));
+    QCOMPARE(TraceRecord::uploads(), QStringList());
+
+    LumUserDataLogUtils::releaseEvents();
+    LumUserDataLogUtils::releaseEvents();
+    QVERIFY(LumUserDataLogUtils::waitForWritten(std::chrono::seconds(10)));
+    const QStringList uploads = TraceRecord::uploads();
+    QCOMPARE(uploads.size(), 2);
+    QVERIFY2(uploads.at(0).contains(events.at(0)) && uploads.at(1).contains(events.at(1)),
+        qPrintable(uploads.join(QLatin1Char('\n'))));
+    // Released, events go straight on again.
+    LumUserDataLogUtils::logManualOperation(QStringLiteral("Tessakit/置顶"));
+    QVERIFY(LumUserDataLogUtils::waitForWritten(std::chrono::seconds(10)));
+    QCOMPARE(TraceRecord::uploads().size(), 3);
+}
+
 void TestUsageTrace::sendsRecord_data()
 {
     QTest::addColumn<QStringList>(
@@ -166,16 +198,19 @@ void TestUsageTrace::sendsRecord()
 
 void TestUsageTrace::writesTheQueueAtQuit_data()
 {
+    QTest::addColumn<QString>("strMode");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("one event") << 1 << probeRows(1, 1);
-    QTest::newRow("60 events, in order") << 60 << probeRows(1, 60);
-    QTest::newRow("320 events: the cache keeps the newest 300") << 320 << probeRows(21, 320);
+    QTest::newRow("one event") << "count" << 1 << probeRows(1, 1);
+    QTest::newRow("60 events, in order") << "count" << 60 << probeRows(1, 60);
+    QTest::newRow("320 events: the cache keeps the newest 300") << "count" << 320 << probeRows(21, 320);
+    QTest::newRow("60 events held, never released") << "held" << 60 << probeRows(1, 60);
 }
 
 void TestUsageTrace::writesTheQueueAtQuit()
 {
+    QFETCH(QString, strMode);
     QFETCH(int, count);
     QFETCH(QStringList, rows);
 
@@ -188,7 +223,7 @@ void TestUsageTrace::writesTheQueueAtQuit()
     QVERIFY(!strProbe.isEmpty());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    QVERIFY(runProbe(strProbe, { QStringLiteral("count"), QString::number(count) }, environment));
+    QVERIFY(runProbe(strProbe, { strMode, QString::number(count) }, environment));
     QCOMPARE(TraceCacheFile::rows(root.filePath(QStringLiteral("data/LumDataLog.db"))), rows);
 }
 

@@ -79,7 +79,7 @@ void TestCentralBottomWidget::construction()
     VelSMCentralBottomWidget panel;
     panel.show();
     QCOMPARE(panel.size(), QSize(790, 365));
-    auto* pView = panel.findChild<VelSMDataViewWidget*>();
+    auto* pView = panel.dataView();
     QVERIFY(pView);
     QVERIFY(pView->isHidden());
     QWidget* pCalculator = calculatorRegion(panel);
@@ -104,12 +104,13 @@ void TestCentralBottomWidget::modes()
 {
     VelSMCentralBottomWidget panel;
     panel.show();
-    auto* pView = panel.findChild<VelSMDataViewWidget*>();
     QWidget* pCalculator = calculatorRegion(panel);
     QSignalSpy category(&panel, &VelSMCentralBottomWidget::sigCurrentXingCaiID);
     QSignalSpy clear(&panel, &VelSMCentralBottomWidget::sigClearAllResultItem);
 
+    // The table, made with this first choice, takes the calculator's place.
     panel.slotXingCaiButtonClicked(101);
+    auto* pView = panel.dataView();
     QVERIFY(!pView->isHidden());
     QVERIFY(pCalculator->isHidden());
     QCOMPARE(pView->geometry(), QRect(316, 0, 458, 365));
@@ -132,7 +133,7 @@ void TestCentralBottomWidget::relays()
 {
     VelSMCentralBottomWidget panel;
     panel.show();
-    auto* pView = panel.findChild<VelSMDataViewWidget*>();
+    auto* pView = panel.dataView();
     QSignalSpy weldJump(&panel, &VelSMCentralBottomWidget::sigJumpToCheckHanjieItemByID);
 
     // The first profile of the catalogue that has a related welded item, with its first sub-type.
@@ -239,7 +240,7 @@ void TestCentralBottomWidget::chooseByName()
     central.show();
     QApplication::setActiveWindow(&central);
     VelSMCentralBottomWidget* pPanel = central.bottomWidget();
-    auto* pView = pPanel->findChild<VelSMDataViewWidget*>();
+    auto* pView = pPanel->dataView();
 
     // The user is on some profile's table: the first category with its first sub-type.
     QList<SectionInfo> categories;

@@ -199,7 +199,7 @@ void TestMainWindow::bottomPanelWithoutLibrary()
     // empty but keeps its size, and the table view sits where it does with a picture.
     VelSMCentralBottomWidget* pPanel = m_pWindow->centralWidget()->bottomWidget();
     pPanel->slotXingCaiButtonClicked(101);
-    auto* pView = pPanel->findChild<VelSMDataViewWidget*>();
+    auto* pView = pPanel->dataView();
     QVERIFY(pView);
     QTRY_COMPARE(pView->geometry(), QRect(316, 0, 458, 365));
     QCOMPARE(pPanel->findChild<QLabel*>()->geometry(), QRect(14, 0, 292, 43));

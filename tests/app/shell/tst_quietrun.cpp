@@ -6,8 +6,10 @@
 #include "TestMain.h"
 #include "VelOperateButton.h"
 #include "VelOperateButtonListWidget.h"
+#include "VelSMCentralBottomWidget.h"
 #include "VelSMCentralWidget.h"
 #include "VelSMCustomButton.h"
+#include "VelSMDataViewWidget.h"
 #include "VelSMDataViewWidgetSearch.h"
 #include "VelSMMainWindow.h"
 #include "VelSMOperateWidget.h"
@@ -95,7 +97,7 @@ void TestQuietRun::startUpAndNavigate()
             QVERIFY(pButton->isChecked());
             QTest::qWait(1);
         }
-        auto* pSearch = window.findChild<VelSMDataViewWidgetSearch*>();
+        auto* pSearch = window.centralWidget()->bottomWidget()->dataView()->findChild<VelSMDataViewWidgetSearch*>();
         QVERIFY(pSearch);
         auto* pSearchBox = pSearch->findChild<QLineEdit*>();
         QVERIFY(pSearchBox);

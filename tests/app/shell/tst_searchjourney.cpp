@@ -8,6 +8,7 @@
 #include "VelNormTableModel.h"
 #include "VelOperateButton.h"
 #include "VelOperateButtonListWidget.h"
+#include "VelSMCentralBottomWidget.h"
 #include "VelSMCentralWidget.h"
 #include "VelSMCustomButton.h"
 #include "VelSMDataViewFindNoDataWidget.h"
@@ -91,7 +92,7 @@ void TestSearchJourney::hnFromTheIBeams()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     m_pPanel = window.centralWidget()->operateWidget();
-    m_pView = window.findChild<VelSMDataViewWidget*>();
+    m_pView = window.centralWidget()->bottomWidget()->dataView();
     QVERIFY(m_pView);
     m_pBox = m_pView->findChild<VelSMLineEdit*>();
     auto* pList = m_pView->findChild<VelSMDataViewSearchResultWidget*>();
