@@ -146,6 +146,15 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
             pModel->setHeaderData(i, Qt::Horizontal, QVariant(), Qt::ToolTipRole);
         }
         pModel->setQuery(query);
+        // A read that fails partway must not pass for the whole table: every row
+        // is asked for, and a table that ends in an error is shown as none.
+        while (pModel->canFetchMore())
+            pModel->fetchMore();
+        if (pModel->lastError().isValid() || pModel->query().lastError().isValid()) {
+            pModel->clear();
+            SectionDb::warn(QStringLiteral("get normData error"));
+            return;
+        }
     }
 
     // Identifiers are matched exactly as written in SHOWCOLS: a blank after a comma is part of the name.

@@ -3,6 +3,7 @@
 #include "SearchText.h"
 
 #include <QSignalBlocker>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtMath>
@@ -196,9 +197,22 @@ void VelNormTableModel::readQuery()
         m_designationKeyEnds.append(m_designationKeys.size());
         m_rows.append(values);
     }
+    // A read that ends in an error keeps no rows, and says so to whoever filled the model.
+    const QSqlError error = rows.lastError();
+    if (error.isValid()) {
+        clearStore();
+        setLastError(error);
+    }
     // The values live on in the store; the statement need not.
     rows.finish();
     rebuildShownRows();
+}
+
+void VelNormTableModel::clear()
+{
+    // The store first: the base class's reset asks for the rows again.
+    clearStore();
+    QSqlQueryModel::clear();
 }
 
 void VelNormTableModel::clearStore()

@@ -50,6 +50,7 @@ public:
         int section, Qt::Orientation orientation, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
+    void clear() override;
     // Qt's entry to sortBy (for a view with sorting enabled).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 

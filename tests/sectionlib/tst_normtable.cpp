@@ -6,10 +6,12 @@
 #include "VelCommonIntf.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QtEndian>
 
 extern "C" VelCommonIntf* getVelCommonIntf();
 
@@ -128,6 +130,7 @@ private slots:
     void headerLabels();
     void failedStep_data();
     void failedStep();
+    void rowsFailingPartwayShowNone();
     void nullModel();
     void sameModelTwice();
     void meanings_data();
@@ -281,6 +284,66 @@ void TestNormTable::failedStep()
     QCOMPARE(headers(model), expectedHeaders);
     QCOMPARE(rows(model), expectedRows);
     QCOMPARE(strRemark, strExpectedRemark);
+}
+
+namespace {
+
+// Makes the last leaf page of strTable unreadable, so a read of the table fails
+// after its first rows, and moves the file's change counter so that no
+// connection keeps using the page it holds.
+bool breakLastLeafOf(const QString& strPath, const QString& strTable)
+{
+    int nPage = 0;
+    int nPageSize = 0;
+    const QString strConnection = QStringLiteral("breaker");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), strConnection);
+        db.setDatabaseName(strPath);
+        QSqlQuery query(db);
+        if (db.open()
+            && query.exec(
+                QStringLiteral("SELECT max(pageno) FROM dbstat WHERE name = '%1' AND pagetype = 'leaf'").arg(strTable))
+            && query.next())
+            nPage = query.value(0).toInt();
+        if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+            nPageSize = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(strConnection);
+    QFile file(strPath);
+    if (nPage < 2 || nPageSize <= 0 || !file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray counter(4, '\0');
+    bool bDone = file.seek(qint64(nPage - 1) * nPageSize) && file.write(QByteArray(8, '\xff')) == 8 && file.seek(24)
+        && file.read(counter.data(), 4) == 4;
+    qToBigEndian(qFromBigEndian<quint32>(counter.constData()) + 1, counter.data());
+    return bDone && file.seek(24) && file.write(counter) == 4;
+}
+
+} // namespace
+
+void TestNormTable::rowsFailingPartwayShowNone()
+{
+    // Rows over several pages of the file.
+    writeCatalogue(QStringLiteral("INSERT INTO SECTIONTABLE VALUES (17, 1, '多页', 8, '/m.png', 4, '/s.png', 'TM');"
+                                  "INSERT INTO SUBTYPES_T VALUES (40, 17, 'many', 1, 'A,B', 'R40');"
+                                  "CREATE TABLE TM (SUBTYPEID INTEGER, A TEXT, B TEXT);"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                  "INSERT INTO TM SELECT 40, printf('m%03d', i), hex(zeroblob(40)) FROM n;"));
+    QSqlQueryModel model;
+    QString strRemark;
+    {
+        // Whole, the table is read to its last row (past the model's first batch).
+        ModalBoxCatcher catcher;
+        m_pIntf->getNormTableData(40, &model, strRemark);
+        QCOMPARE(catcher.texts(), QStringList());
+        QCOMPARE(model.rowCount(), 400);
+    }
+    QVERIFY(
+        breakLastLeafOf(QCoreApplication::applicationDirPath() + QStringLiteral("/Section.db"), QStringLiteral("TM")));
+    ModalBoxCatcher catcher;
+    m_pIntf->getNormTableData(40, &model, strRemark);
+    QCOMPARE(catcher.texts(), QStringList { QStringLiteral("get normData error") });
+    QCOMPARE(model.rowCount(), 0);
 }
 
 void TestNormTable::cellsAsQtReadsThem_data()

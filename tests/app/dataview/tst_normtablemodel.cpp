@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -47,6 +48,8 @@ private slots:
     void designationKeyFilter();
     void newQueryStartsOver();
     void refusedQueryShowsNothing();
+    void queryFailingPartwayKeepsNoRows();
+    void clearDropsTheRows();
     void filterIgnoresCase_data();
     void filterIgnoresCase();
     void headerChangesAnnouncedOnce();
@@ -282,6 +285,32 @@ void TestNormTableModel::refusedQueryShowsNothing()
     model.setQuery(failed);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.sourceRowCount(), 0);
+}
+
+void TestNormTableModel::queryFailingPartwayKeepsNoRows()
+{
+    VelNormTableModel model;
+    fill(model, kRows.size());
+    QSqlQuery failing(QSqlDatabase::database(m_strConnection));
+    // Row 500 raises an error as it is read; the rows before it are no table.
+    QVERIFY(failing.exec(
+        QStringLiteral("SELECT DESIG, CASE WHEN G = '500' THEN abs(-9223372036854775808) ELSE G END, NOTE FROM T")));
+    model.setQuery(failing);
+    QVERIFY(model.lastError().isValid());
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.sourceRowCount(), 0);
+}
+
+void TestNormTableModel::clearDropsTheRows()
+{
+    VelNormTableModel model;
+    fill(model);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.clear();
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.sourceRowCount(), 0);
+    QCOMPARE(model.index(0, 0).data(), QVariant());
 }
 
 void TestNormTableModel::filterIgnoresCase_data()
