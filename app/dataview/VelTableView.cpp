@@ -122,6 +122,23 @@ private:
     mutable bool m_bMeasuredWithIndicator = false;
 };
 
+// Headers as a table's own (clickable, the current cell's sections highlighted)
+// that skip measuring at fixed breadths, their labels painted in pStyle if any.
+void setOwnHeaders(QTableView* pView, QStyle* pStyle)
+{
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        auto* pHeader = new FixedBreadthHeader(orientation, pView);
+        if (pStyle)
+            pHeader->setStyle(pStyle);
+        pHeader->setSectionsClickable(true);
+        pHeader->setHighlightSections(true);
+        if (orientation == Qt::Horizontal)
+            pView->setHorizontalHeader(pHeader);
+        else
+            pView->setVerticalHeader(pHeader);
+    }
+}
+
 // The grid a table view draws, one line of pixels below each row and right of
 // each column in every painted rectangle, as fills of one pixel's breadth: the
 // view's own lines (its grid style set to none, which keeps the cells' room for
@@ -206,19 +223,8 @@ VelTableView::VelTableView(QWidget* parent)
     , m_pCopyTableAction(new QAction(QStringLiteral("复制整表"), this))
     , m_pExportAction(new QAction(QStringLiteral("导出CSV…"), this))
 {
-    // As the table's own headers: clickable, the current cell's sections highlighted.
     KeptTextStyle* pHeaderStyle = KeptTextStyle::create(this);
-    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
-        auto* pHeader = new FixedBreadthHeader(orientation, this);
-        if (pHeaderStyle)
-            pHeader->setStyle(pHeaderStyle);
-        pHeader->setSectionsClickable(true);
-        pHeader->setHighlightSections(true);
-        if (orientation == Qt::Horizontal)
-            setHorizontalHeader(pHeader);
-        else
-            setVerticalHeader(pHeader);
-    }
+    setOwnHeaders(this, pHeaderStyle);
     // Stacked as the table stacks its own: the corner button above the headers, and
     // the frozen view, made now, above them all.
     m_pCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
@@ -228,6 +234,9 @@ VelTableView::VelTableView(QWidget* parent)
         m_pCorner->installEventFilter(this);
     }
     m_pFrozenView = new FrozenColumnView(this);
+    // The frozen column's header is as fixed in height as the table's, and is laid
+    // out as often.
+    setOwnHeaders(m_pFrozenView, pHeaderStyle);
     setGridStyle(Qt::NoPen);
     m_pFrozenView->setGridStyle(Qt::NoPen);
     // The keys act through keyPressEvent; the menu shows them.
@@ -252,8 +261,6 @@ VelTableView::VelTableView(QWidget* parent)
     auto* pDelegate = new VelTableCellDelegate(this);
     setItemDelegate(pDelegate);
     m_pFrozenView->setItemDelegate(pDelegate);
-    if (pHeaderStyle)
-        m_pFrozenView->horizontalHeader()->setStyle(pHeaderStyle);
     m_pFrozenView->setFocusPolicy(Qt::NoFocus);
     m_pFrozenView->setFrameShape(QFrame::NoFrame);
     m_pFrozenView->verticalHeader()->hide();
