@@ -263,6 +263,11 @@ VelTableView::VelTableView(QWidget* parent)
     m_pFrozenView->setItemDelegate(pDelegate);
     m_pFrozenView->setFocusPolicy(Qt::NoFocus);
     m_pFrozenView->setFrameShape(QFrame::NoFrame);
+    // Its header and cells, both filling their backgrounds, cover it whole (it has
+    // no frame, no scroll bars and no row numbers): said so, the table's header
+    // and cells under it, and what lies behind the table, are not painted again
+    // when it is painted, moved or resized.
+    m_pFrozenView->setAttribute(Qt::WA_OpaquePaintEvent);
     m_pFrozenView->verticalHeader()->hide();
     m_pFrozenView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pFrozenView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
