@@ -1,5 +1,6 @@
 #include "VelTableView.h"
 
+#include "KeptScrollBarStyle.h"
 #include "KeptTextStyle.h"
 #include "TableText.h"
 #include "VelNormTableModel.h"
@@ -237,6 +238,11 @@ VelTableView::VelTableView(QWidget* parent)
     // The frozen column's header is as fixed in height as the table's, and is laid
     // out as often.
     setOwnHeaders(m_pFrozenView, pHeaderStyle);
+    // Both bars change at every load, to states shown before.
+    if (KeptScrollBarStyle* pBarStyle = KeptScrollBarStyle::create(this)) {
+        horizontalScrollBar()->setStyle(pBarStyle);
+        verticalScrollBar()->setStyle(pBarStyle);
+    }
     setGridStyle(Qt::NoPen);
     m_pFrozenView->setGridStyle(Qt::NoPen);
     // The keys act through keyPressEvent; the menu shows them.

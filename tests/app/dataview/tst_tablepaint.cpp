@@ -1,6 +1,7 @@
 // The table's own cell painting against the style's standard item painting:
 // the same tables, states and scroll positions give the same pixels.
 #include "FakeCommonIntf.h"
+#include "KeptScrollBarStyle.h"
 #include "KeptTextStyle.h"
 #include "TestMain.h"
 #include "VelSMDataMgr.h"
@@ -112,8 +113,8 @@ private slots:
     void initTestCase();
     void samePixels_data();
     void samePixels();
-    void gridAndHeadersAsQtDraws_data();
-    void gridAndHeadersAsQtDraws();
+    void gridHeadersAndBarsAsQtDraws_data();
+    void gridHeadersAndBarsAsQtDraws();
     void labelSizesAsQtMeasures();
     void sameLines();
     void oneLoadOnePaint_data();
@@ -202,15 +203,16 @@ void TestTablePaint::samePixels()
     }
 }
 
-void TestTablePaint::gridAndHeadersAsQtDraws_data()
+void TestTablePaint::gridHeadersAndBarsAsQtDraws_data()
 {
     samePixels_data();
 }
 
-// The grid filled pixel by pixel where Qt's own solid grid draws its lines, and the
+// The grid filled pixel by pixel where Qt's own solid grid draws its lines, the
 // header labels drawn from kept layouts as the style draws them (bold for the current
-// cell's sections, elided, with the sort indicator).
-void TestTablePaint::gridAndHeadersAsQtDraws()
+// cell's sections, elided, with the sort indicator), and the scroll bars from kept
+// pictures as the style draws them.
+void TestTablePaint::gridHeadersAndBarsAsQtDraws()
 {
     VelSMDataViewWidget view(nullptr, &m_dataMgr);
     showCase(view);
@@ -232,6 +234,26 @@ void TestTablePaint::gridAndHeadersAsQtDraws()
     QCOMPARE(headers.first()->style(), QApplication::style());
     QVERIFY2(sameImages(painted, pTable->grab().toImage(), QStringLiteral("tableheaders")),
         "the table's header labels differ from the style's own (tableheaders-*.png)");
+
+    // The scroll bars from pictures kept per state: at the other end, then as shown
+    // before, with a picture kept from the first paint.
+    const QList<QScrollBar*> bars { pTable->horizontalScrollBar(), pTable->verticalScrollBar() };
+    auto* pBarStyle = qobject_cast<KeptScrollBarStyle*>(bars.first()->style());
+    QVERIFY(pBarStyle);
+    QVector<int> shown;
+    for (QScrollBar* pBar : bars)
+        shown.append(pBar->value());
+    for (const bool bOtherEnd : { true, false }) {
+        for (int i = 0; i < bars.size(); ++i)
+            bars.at(i)->setValue(!bOtherEnd ? shown.at(i) : shown.at(i) > 0 ? 0 : bars.at(i)->maximum());
+        const QImage kept = pTable->grab().toImage();
+        for (QScrollBar* pBar : bars)
+            pBar->setStyle(nullptr);
+        QVERIFY2(sameImages(kept, pTable->grab().toImage(), QStringLiteral("tablebars")),
+            "the table's scroll bars differ from the style's own (tablebars-*.png)");
+        for (QScrollBar* pBar : bars)
+            pBar->setStyle(pBarStyle);
+    }
 }
 
 // The columns are sized by their labels' sizes, kept per label: as Qt's own header
