@@ -1,9 +1,9 @@
 #include "KeptScrollBarStyle.h"
 
-#include <QApplication>
+#include "ProxyStyleCopy.h"
+
 #include <QDataStream>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace {
@@ -27,13 +27,7 @@ QByteArray stateKey(const QStyleOptionSlider& option, qreal dPixelRatio)
 
 KeptScrollBarStyle* KeptScrollBarStyle::create(QObject* pParent)
 {
-    // An instance of its own: a proxy takes over its base style.
-    QStyle* pBase = QStyleFactory::create(QApplication::style()->objectName());
-    if (!pBase)
-        return nullptr;
-    auto* pStyle = new KeptScrollBarStyle(pBase);
-    pStyle->setParent(pParent);
-    return pStyle;
+    return proxyOverStyleCopy<KeptScrollBarStyle>(pParent, [](QStyle* pBase) { return new KeptScrollBarStyle(pBase); });
 }
 
 KeptScrollBarStyle::KeptScrollBarStyle(QStyle* pBase)

@@ -1,8 +1,8 @@
 #include "KeptTextStyle.h"
 
-#include <QApplication>
+#include "ProxyStyleCopy.h"
+
 #include <QPainter>
-#include <QStyleFactory>
 #include <QTextLayout>
 
 #include <memory>
@@ -36,13 +36,7 @@ bool drawnAsOneRun(const QString& strText, const QFont& font, int nFlags)
 
 KeptTextStyle* KeptTextStyle::create(QObject* pParent)
 {
-    // An instance of its own: a proxy takes over its base style.
-    QStyle* pBase = QStyleFactory::create(QApplication::style()->objectName());
-    if (!pBase)
-        return nullptr;
-    auto* pStyle = new KeptTextStyle(pBase);
-    pStyle->setParent(pParent);
-    return pStyle;
+    return proxyOverStyleCopy<KeptTextStyle>(pParent, [](QStyle* pBase) { return new KeptTextStyle(pBase); });
 }
 
 KeptTextStyle::KeptTextStyle(QStyle* pBase)
