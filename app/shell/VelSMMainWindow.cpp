@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 VelSMMainWindow::VelSMMainWindow(QWidget* parent)
     : QWidget(parent)
@@ -76,6 +77,8 @@ VelSMMainWindow::VelSMMainWindow(QWidget* parent)
     m_pCartoonWindow->move(tabPosition());
     m_pCartoonWindow->setWindowFlags(windowFlags());
     m_pCartoonWindow->show();
+    if (QWindow* pTabWindow = m_pCartoonWindow->windowHandle())
+        pTabWindow->installEventFilter(this);
 
     connect(m_pCentralWidget, &VelSMCentralWidget::sigChangeMainWindowHeight, this, &VelSMMainWindow::changeHeight);
     connect(m_pTitleWidget, &ZCustomDlgTitleWidget::sigMainWindowToTop, this, &VelSMMainWindow::setTopMost);
@@ -132,6 +135,7 @@ void VelSMMainWindow::updateTab()
     // A hidden window loses its window-manager state; give it back before it maps.
     if (m_bTopMost)
         TessPlatform::setWindowTopMost(m_pCartoonWindow, true);
+    m_bTabTopMostPending = m_bTopMost;
     m_pCartoonWindow->show();
 }
 
@@ -193,6 +197,19 @@ void VelSMMainWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     m_pCartoonWindow->move(tabPosition());
+}
+
+bool VelSMMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window manager that handles the tab's withdrawal late drops the state
+    // written before it mapped again; asked once it is mapped, it keeps it.
+    if (m_bTabTopMostPending && event->type() == QEvent::Expose && watched == m_pCartoonWindow->windowHandle()
+        && m_pCartoonWindow->windowHandle()->isExposed()) {
+        m_bTabTopMostPending = false;
+        if (m_bTopMost)
+            TessPlatform::setWindowTopMost(m_pCartoonWindow, true);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VelSMMainWindow::changeEvent(QEvent* event)

@@ -39,6 +39,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPoint tabPosition() const;
@@ -52,6 +53,8 @@ private:
     VelRightWebWindow* m_pRightWebWindow = nullptr;
     VelSMCartoonWindow* m_pCartoonWindow = nullptr;
     bool m_bTopMost = false;
+    // The tab's stay-on-top is asked again once it is mapped after coming back.
+    bool m_bTabTopMostPending = false;
     // The usage events of the start wait for the first paint.
     bool m_bReleaseEventsOnPaint = false;
 };
