@@ -176,8 +176,6 @@ void CommonImpl::getNormTableData(int nSubTypeID, QSqlQueryModel* pModel, QStrin
                     .arg(literals.join(QLatin1Char(','))),
             QStringLiteral("get headernames error"), [&](const QSqlQuery& headerQuery) {
                 const QString strIndex = headerQuery.value(0).toString();
-                if (!identifiers.contains(strIndex))
-                    return;
                 const QString strLabel = headerQuery.value(1).toString();
                 for (int i = 0; i < identifiers.size(); ++i) {
                     if (identifiers.at(i) == strIndex || labels.at(i) == strIndex)
