@@ -30,6 +30,15 @@ void openPng(QImageReader& reader, const QString& strPath)
     reader.setAutoDetectImageFormat(false);
 }
 
+// A reader of strPath: the built-in PNG handler alone for a PNG, detection otherwise.
+void openPicture(QImageReader& reader, const QString& strPath)
+{
+    if (isPng(strPath))
+        openPng(reader, strPath);
+    else
+        reader.setFileName(strPath);
+}
+
 QImage readPng(const QString& strPath)
 {
     QImageReader reader;
@@ -123,10 +132,7 @@ QPixmap readPart(const QString& strPath, const QRect& devicePart, qreal dRatio)
         image = ahead.get().copy(devicePart);
     } else {
         QImageReader reader;
-        if (isPng(strPath))
-            openPng(reader, strPath);
-        else
-            reader.setFileName(strPath);
+        openPicture(reader, strPath);
         reader.setClipRect(devicePart);
         image = reader.read();
     }
@@ -194,13 +200,11 @@ QPixmap TessPixmap::loadPart(const QString& strPath, const QRect& logicalPart, q
 {
     if (strPath.isEmpty())
         return QPixmap();
-    if (dDevicePixelRatio > 1) {
-        const QString strDouble = doubleDensityPath(strPath);
-        if (QFile::exists(strDouble)) {
-            const QPixmap part = readPart(strDouble, QRect(logicalPart.topLeft() * 2, logicalPart.size() * 2), 2.0);
-            if (!part.isNull())
-                return part;
-        }
+    const QString strFile = chosenFile(strPath, dDevicePixelRatio);
+    if (strFile != strPath) {
+        const QPixmap part = readPart(strFile, QRect(logicalPart.topLeft() * 2, logicalPart.size() * 2), 2.0);
+        if (!part.isNull())
+            return part;
     }
     return readPart(strPath, logicalPart, 1.0);
 }
@@ -208,10 +212,7 @@ QPixmap TessPixmap::loadPart(const QString& strPath, const QRect& logicalPart, q
 QSize TessPixmap::pictureSize(const QString& strPath)
 {
     QImageReader reader;
-    if (isPng(strPath))
-        openPng(reader, strPath);
-    else
-        reader.setFileName(strPath);
+    openPicture(reader, strPath);
     return reader.size();
 }
 

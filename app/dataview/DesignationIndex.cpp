@@ -2,8 +2,6 @@
 
 #include "SearchText.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 
 namespace {
@@ -57,7 +55,6 @@ QStringList markKeys(const QStringList& marks)
 DesignationIndex::Matcher::Matcher(
     const QString& strTyped, const QStringList& marksBefore, const QStringList& marksAfter)
     : m_strWhole(SearchText::designationKey(strTyped))
-    , m_pLatin1(&SearchText::latin1Keys())
 {
     QString strSize = m_strWhole;
     for (const QString& strMark : markKeys(marksBefore)) {
@@ -79,18 +76,9 @@ DesignationIndex::Matcher::Matcher(
 
 DesignationIndex::Level DesignationIndex::Matcher::level(QStringView designation) const
 {
-    // The open table's filter asks this for every row. Most designations are their
-    // own key ("10×3", "20a") and are searched as they stand; the others are keyed
-    // first (keyedLevel).
-    const QChar* pText = designation.data();
-    const int nSize = int(designation.size());
-    const std::array<char16_t, 0x100>& latin1 = *m_pLatin1;
-    for (int i = 0; i < nSize; ++i) {
-        const char16_t code = pText[i].unicode();
-        if (code >= latin1.size() || latin1[code] != code)
-            return keyedLevel(designation, i);
-    }
-    return levelOfKey(QStringView(pText, nSize));
+    QString strKey;
+    SearchText::appendDesignationKey(designation, &strKey);
+    return levelOfKey(QStringView(strKey));
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(QStringView key) const
@@ -99,24 +87,6 @@ DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(QStringView key) c
     if (m_bSizeIsWhole && indexIn(key, m_strWhole) < 0)
         return Level::None;
     return hit(key, -1).level;
-}
-
-DesignationIndex::Level DesignationIndex::Matcher::keyedLevel(QStringView designation, int nSame) const
-{
-    // The key on the stack: the first nSame characters are their own key.
-    const QChar* pText = designation.data();
-    const int nSize = int(designation.size());
-    QVarLengthArray<QChar, 64> key(nSize);
-    int nKey = nSame;
-    std::copy(pText, pText + nSame, key.data());
-    for (int i = nSame; i < nSize; ++i) {
-        const char16_t code = pText[i].unicode();
-        const QChar keyChar
-            = code < m_pLatin1->size() ? QChar((*m_pLatin1)[code]) : SearchText::designationKeyChar(pText[i]);
-        if (!keyChar.isNull())
-            key[nKey++] = keyChar;
-    }
-    return levelOfKey(QStringView(key.constData(), nKey));
 }
 
 DesignationIndex::Level DesignationIndex::Matcher::levelOfKey(const QString& strKey, int nOwnPrefix) const

@@ -5,8 +5,6 @@
 #include <QStringView>
 #include <QVector>
 
-#include <array>
-
 // Every designation of the catalogue, grouped by profile sub-type (a family),
 // ready to be matched against a typed text on each keystroke.
 //
@@ -64,13 +62,10 @@ public:
         };
         // nOwnPrefix < 0: worked out from the key, when the size part needs it.
         Hit hit(QStringView key, int nOwnPrefix) const;
-        Level keyedLevel(QStringView designation, int nSame) const;
 
         QString m_strWhole;
         QString m_strSize;
         bool m_bSizeIsWhole = true;
-        // SearchText::latin1Keys.
-        const std::array<char16_t, 0x100>* m_pLatin1 = nullptr;
     };
 
     // The own prefix's length of a designation in key form.

@@ -37,8 +37,6 @@ public:
         bool operator==(const CellKey& other) const;
     };
 
-    uint qHash(const VelTableCellDelegate::CellKey& key, uint nSeed = 0);
-
 private:
     struct LaidOutText;
     const LaidOutText* laidOutText(const QStyleOptionViewItem& option, const QRect& textRect) const;
